@@ -1,0 +1,208 @@
+#include "core/db/connection.h"
+
+#include "core/app/app_state.h"
+#include "core/app/dialog_service.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <atomic>
+
+using namespace Qt::StringLiterals;
+
+namespace korvel {
+namespace {
+
+std::atomic<int> connectionCounter{0};
+
+bool isIdentifier(const QString& name)
+{
+    static const QRegularExpression identifier(u"^[A-Za-z_][A-Za-z0-9_]*$"_s);
+    return identifier.match(name).hasMatch();
+}
+
+QString checkedIdentifier(const QString& name)
+{
+    if (!isIdentifier(name))
+        throw DbError(u"not a table or column name: "_s + name);
+    return name;
+}
+
+}  // namespace
+
+bool runStatement(QSqlQuery& query, const QString& sql, const Binds& binds, QString* error)
+{
+    bool ok = true;
+    if (binds.isEmpty()) {
+        ok = query.exec(sql);
+    } else {
+        ok = query.prepare(sql);
+        if (ok) {
+            for (const auto& [name, value] : binds)
+                query.bindValue(name, value);
+            ok = query.exec();
+        }
+    }
+    if (!ok && error)
+        *error = query.lastError().text() + u" ["_s + sql.simplified() + u']';
+    return ok;
+}
+
+// ---- Tx ----
+
+QSqlQuery Tx::exec(const QString& sql, const Binds& binds)
+{
+    QSqlQuery query(m_db.handle());
+    query.setForwardOnly(true);
+    QString error;
+    if (!runStatement(query, sql, binds, &error))
+        throw DbError(error);
+    return query;
+}
+
+qint64 Tx::insert(const QString& table, const Row& row)
+{
+    QStringList columns;
+    QStringList placeholders;
+    Binds binds;
+    for (const auto& [column, value] : row) {
+        columns << checkedIdentifier(column);
+        placeholders << u':' + column;
+        binds.append({u':' + column, value});
+    }
+    const QString sql = u"insert into "_s + checkedIdentifier(table) + u" ("_s + columns.join(u',')
+                        + u") values ("_s + placeholders.join(u',') + u')';
+    QSqlQuery query = exec(sql, binds);
+    return query.lastInsertId().toLongLong();
+}
+
+void Tx::update(const QString& table, const Row& values, const QString& whereSql, const Binds& whereBinds)
+{
+    QStringList assignments;
+    Binds binds;
+    for (const auto& [column, value] : values) {
+        assignments << checkedIdentifier(column) + u"=:set_"_s + column;
+        binds.append({u":set_"_s + column, value});
+    }
+    binds.append(whereBinds);
+    exec(u"update "_s + checkedIdentifier(table) + u" set "_s + assignments.join(u',') + u' ' + whereSql, binds);
+}
+
+void Tx::fail(const QString& reason)
+{
+    throw DbError(reason);
+}
+
+// ---- Db ----
+
+Db::Db(const QString& owner) : Db(owner, appState().db_path) {}
+
+Db::Db(const QString& owner, const QString& databasePath)
+    : m_name(owner + u'#' + QString::number(++connectionCounter)), m_path(databasePath)
+{
+    open();
+}
+
+Db::~Db()
+{
+    if (m_inTransaction) {
+        QSqlQuery rollback(m_db);
+        rollback.exec(u"ROLLBACK"_s);
+    }
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+void Db::open()
+{
+    m_db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_name);
+    if (m_path.isEmpty() || !QFileInfo(m_path).isFile()) {
+        m_openError = u"database file not found: "_s + m_path;
+        return;
+    }
+    m_db.setDatabaseName(m_path);
+    m_db.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT="_s + QString::number(BusyTimeoutMs));
+    if (!m_db.open()) {
+        m_openError = m_db.lastError().text();
+        return;
+    }
+    QSqlQuery pragma(m_db);
+    // A sale the cashier has seen must survive a power cut.
+    pragma.exec(u"PRAGMA synchronous = FULL"_s);
+}
+
+std::optional<QSqlQuery> Db::trySelect(const QString& sql, const Binds& binds)
+{
+    if (!isOpen())
+        return std::nullopt;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!runStatement(query, sql, binds, nullptr))
+        return std::nullopt;
+    return query;
+}
+
+QSqlQuery Db::select(const QString& sql, const Binds& binds)
+{
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    QString error;
+    if (!isOpen())
+        error = m_openError;
+    else if (runStatement(query, sql, binds, &error))
+        return query;
+    showError(error);
+    return QSqlQuery(m_db);
+}
+
+QVariant Db::scalar(const QString& sql, const Binds& binds, const QVariant& fallback)
+{
+    auto query = trySelect(sql, binds);
+    if (query && query->next())
+        return query->value(0);
+    return fallback;
+}
+
+WriteResult Db::tryWrite(const std::function<void(Tx&)>& body)
+{
+    WriteResult result;
+    if (!isOpen()) {
+        result.error = m_openError;
+        return result;
+    }
+    Q_ASSERT(!m_inTransaction);
+    QSqlQuery control(m_db);
+    if (!control.exec(u"BEGIN IMMEDIATE"_s)) {
+        result.error = control.lastError().text();
+        return result;
+    }
+    m_inTransaction = true;
+    try {
+        Tx tx(*this);
+        body(tx);
+        if (!control.exec(u"COMMIT"_s))
+            throw DbError(control.lastError().text());
+        m_inTransaction = false;
+        result.committed = true;
+    } catch (const DbError& e) {
+        result.error = e.message();
+    } catch (const std::exception& e) {
+        result.error = QString::fromUtf8(e.what());
+    }
+    if (m_inTransaction) {
+        control.exec(u"ROLLBACK"_s);
+        m_inTransaction = false;
+    }
+    return result;
+}
+
+bool Db::write(const Tr& failure, const std::function<void(Tx&)>& body)
+{
+    const WriteResult result = tryWrite(body);
+    if (!result.committed)
+        inform(failure);
+    return result.committed;
+}
+
+}  // namespace korvel

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "core/app/lang.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+namespace korvel {
+
+// Values bound to a statement by placeholder name (":pinv_no"). Every value
+// that comes from outside the code is bound; SQL text holds only fixed
+// fragments and names of tables and columns.
+using Binds = QList<std::pair<QString, QVariant>>;
+
+// Column name -> value, in the order the columns are to be written. Each
+// column name is written once; insert() and update() build the statement.
+using Row = QList<std::pair<QString, QVariant>>;
+
+// A failed statement inside a write; Db::write() catches it and rolls back.
+class DbError : public std::runtime_error {
+public:
+    explicit DbError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+class Db;
+
+// The statements of one write transaction (see Db::write).
+class Tx {
+public:
+    explicit Tx(Db& db) : m_db(db) {}
+    // Runs one statement; throws DbError when it fails.
+    QSqlQuery exec(const QString& sql, const Binds& binds = {});
+    // "insert into <table> (c1,c2,...) values (:c1,:c2,...)"; returns the new row id.
+    qint64 insert(const QString& table, const Row& row);
+    // "update <table> set c1=:c1,... <whereSql>"; whereSql binds its own names.
+    void update(const QString& table, const Row& values, const QString& whereSql, const Binds& whereBinds = {});
+    // Ends the transaction with a rollback and `reason` as the failure.
+    [[noreturn]] void fail(const QString& reason);
+    Db& db() { return m_db; }
+
+private:
+    Db& m_db;
+};
+
+// The outcome of a write.
+struct WriteResult {
+    bool committed = false;
+    QString error;     // what failed, for logs and tests; never shown as is
+    explicit operator bool() const { return committed; }
+};
+
+// A screen's own connection to the database file. Each instance opens its
+// own named connection (owner + a running number), so two screens never
+// share a transaction. The file must exist: a missing file is an error, never
+// a new empty database.
+class Db {
+public:
+    explicit Db(const QString& owner);                        // the file of appState().db_path
+    Db(const QString& owner, const QString& databasePath);
+    ~Db();
+    Db(const Db&) = delete;
+    Db& operator=(const Db&) = delete;
+
+    bool isOpen() const { return m_db.isOpen(); }
+    QString openError() const { return m_openError; }
+    QSqlDatabase handle() const { return m_db; }
+    QString connectionName() const { return m_name; }
+    QString databasePath() const { return m_path; }
+
+    // The read pattern: runs a statement and returns the query positioned
+    // before its first row. A failure is shown in the standard error box and
+    // gives an inactive query (next() is false).
+    QSqlQuery select(const QString& sql, const Binds& binds = {});
+    // The same, reporting nothing: nullopt on failure.
+    std::optional<QSqlQuery> trySelect(const QString& sql, const Binds& binds = {});
+    // The first column of the first row, or `fallback` when there is none.
+    QVariant scalar(const QString& sql, const Binds& binds = {}, const QVariant& fallback = {});
+
+    // The write pattern: begin, run `body`, commit. The transaction is begun
+    // with BEGIN IMMEDIATE, so a write that meets another workstation's write
+    // waits (up to the busy timeout) instead of failing at once. Any failure
+    // rolls back and shows `failure` in the screen language.
+    bool write(const Tr& failure, const std::function<void(Tx&)>& body);
+    // The same without a message.
+    WriteResult tryWrite(const std::function<void(Tx&)>& body);
+
+    bool inTransaction() const { return m_inTransaction; }
+
+    // How long a statement waits for another connection's lock.
+    static constexpr int BusyTimeoutMs = 5000;
+
+private:
+    void open();
+
+    QString m_name;
+    QString m_path;
+    QString m_openError;
+    QSqlDatabase m_db;
+    bool m_inTransaction = false;
+};
+
+// Prepares and runs a statement with its binds on a connection; returns
+// false with the error text on failure. Shared by Db and Tx.
+bool runStatement(QSqlQuery& query, const QString& sql, const Binds& binds, QString* error);
+
+}  // namespace korvel

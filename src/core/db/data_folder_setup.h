@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+namespace korvel {
+
+// What korvel-setup makes.
+struct DataFolderOptions {
+    QString folder;                              // the data folder to create or fill
+    bool demo = false;                           // add the demo shop
+    bool force = false;                          // replace an existing database
+    QString adminPassword = defaultAdminPassword();
+
+    static QString defaultAdminPassword() { return QStringLiteral("1234"); }
+};
+
+struct DataFolderResult {
+    bool ok = false;
+    QString databasePath;
+    QString error;
+};
+
+// Creates a ready data folder: data.s3db from the schema and seed (and the
+// demo rows), APP_PROVIDER.txt naming it, APP_CASH.txt holding "0", the
+// folders backup/, CSV/, picture/, pict_button/, pict_money/ and the stand-in
+// pictures. Refuses to replace an existing database unless `force`.
+// Needs a QGuiApplication (the pictures are drawn with fonts).
+DataFolderResult createDataFolder(const DataFolderOptions& options);
+
+// The database file of a data folder made by createDataFolder().
+QString databaseFileIn(const QString& folder);
+
+}  // namespace korvel

@@ -1,0 +1,52 @@
+// korvel-setup: prepares a data folder (database, text files, pictures).
+#include "core/db/data_folder_setup.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QTextStream>
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char* argv[])
+{
+    // The pictures are drawn with fonts, which need a GUI application; no
+    // window is ever shown, so run without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(u"korvel-setup"_s);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(u"Creates a ready Korvel data folder."_s);
+    parser.addHelpOption();
+    const QCommandLineOption dataDir(u"data-dir"_s, u"The data folder to create."_s, u"DIR"_s);
+    const QCommandLineOption demo(u"demo"_s, u"Add a small demo shop."_s);
+    const QCommandLineOption force(u"force"_s, u"Replace an existing database."_s);
+    const QCommandLineOption adminPassword(
+        u"admin-password"_s,
+        u"Password of the administrator account 'admin' (default %1)."_s.arg(
+            korvel::DataFolderOptions::defaultAdminPassword()),
+        u"PASSWORD"_s, korvel::DataFolderOptions::defaultAdminPassword());
+    parser.addOptions({dataDir, demo, force, adminPassword});
+    parser.process(app);
+
+    QTextStream err(stderr);
+    QTextStream out(stdout);
+    if (!parser.isSet(dataDir)) {
+        err << "korvel-setup: --data-dir DIR is required\n";
+        return 2;
+    }
+    korvel::DataFolderOptions options;
+    options.folder = parser.value(dataDir);
+    options.demo = parser.isSet(demo);
+    options.force = parser.isSet(force);
+    options.adminPassword = parser.value(adminPassword);
+
+    const korvel::DataFolderResult result = korvel::createDataFolder(options);
+    if (!result.ok) {
+        err << "korvel-setup: " << result.error << '\n';
+        return 1;
+    }
+    out << "Created " << result.databasePath << '\n';
+    return 0;
+}

@@ -1,0 +1,210 @@
+#include "ui/app/cmain.h"
+
+#include "core/app/app_state.h"
+#include "core/app/backup.h"
+#include "core/app/clock.h"
+#include "core/app/data_home.h"
+#include "core/app/dialog_service.h"
+#include "core/app/startup.h"
+#include "core/db/connection.h"
+#include "core/users/menu_permissions.h"
+#include "ui/app/cmain_menu.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+
+using namespace Qt::StringLiterals;
+
+namespace korvel {
+namespace {
+
+Tmain* g_instance = nullptr;
+
+const QString kAlreadyOpen = u"มีหน้านี้เปิดอยู่ ต้องปิดก่อน...."_s;
+
+}  // namespace
+
+Tmain::Tmain(QWidget* parent) : QMainWindow(parent)
+{
+    g_instance = this;
+    setObjectName(u"Tmain"_s);
+    setWindowTitle(u"Korvel"_s);
+    createLayout();
+    m_screens = screenCommands();
+    runStartup();
+}
+
+Tmain::~Tmain()
+{
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+Tmain* Tmain::instance()
+{
+    return g_instance;
+}
+
+void Tmain::createLayout()
+{
+    move(1, 1);
+    resize(1007, 30);
+    for (const MenuEntry& entry : mainMenuEntries()) {
+        QMenu* parentMenu = entry.parent.isEmpty() ? nullptr : m_menus.value(entry.parent);
+        QAction* action = nullptr;
+        switch (entry.kind) {
+        case MenuEntry::Kind::Separator:
+            if (parentMenu)
+                parentMenu->addSeparator();
+            continue;
+        case MenuEntry::Kind::Submenu: {
+            QMenu* menu = parentMenu ? parentMenu->addMenu(entry.design) : menuBar()->addMenu(entry.design);
+            menu->setObjectName(entry.name);
+            m_menus.insert(entry.name, menu);
+            action = menu->menuAction();
+            break;
+        }
+        case MenuEntry::Kind::Heading:
+        case MenuEntry::Kind::Command:
+            action = parentMenu ? parentMenu->addAction(entry.design) : menuBar()->addAction(entry.design);
+            break;
+        }
+        action->setObjectName(entry.name);
+        action->setVisible(!entry.hidden);
+        if (entry.kind == MenuEntry::Kind::Heading) {
+            QFont font = action->font();
+            font.setBold(true);
+            action->setFont(font);
+            action->setEnabled(false);
+        }
+        if (entry.kind == MenuEntry::Kind::Command) {
+            const QString name = entry.name;
+            connect(action, &QAction::triggered, this, [this, name] { runCommand(name); });
+        }
+        m_commands.insert(entry.name, action);
+    }
+}
+
+void Tmain::runStartup()
+{
+    AppState& state = appState();
+    const StartupResult result = loadSharedValues(state, defaultDataFolder());
+    if (!result.error.isEmpty()) {
+        m_startupError = result.error;
+        showError(result.error);
+    }
+    if (result.databaseReady)
+        m_db = std::make_unique<Db>(u"Tmain"_s);
+    applyMenuCaptions();
+    restrictMenu();
+}
+
+void Tmain::applyMenuCaptions()
+{
+    const Lang lang = screenLang();
+    if (lang == Lang::Other)
+        return;   // the design captions stay
+    for (const MenuEntry& entry : mainMenuEntries()) {
+        QAction* action = m_commands.value(entry.name);
+        if (!action)
+            continue;
+        const QString& text = lang == Lang::Thai ? entry.texts.th : lang == Lang::English ? entry.texts.en
+                                                                                          : entry.texts.lo;
+        if (text.isNull())
+            continue;
+        if (QMenu* menu = m_menus.value(entry.name))
+            menu->setTitle(text);
+        else
+            action->setText(text);
+    }
+}
+
+QAction* Tmain::command(const QString& name) const
+{
+    return m_commands.value(name);
+}
+
+void Tmain::setCommandEnabled(const QString& name, bool enabled)
+{
+    if (QAction* action = m_commands.value(name))
+        action->setEnabled(enabled);
+}
+
+void Tmain::restrictMenu()
+{
+    for (const QString& name : restrictedCommands())
+        setCommandEnabled(name, false);
+}
+
+void Tmain::setScreenCommand(const QString& name, ScreenCommand command)
+{
+    m_screens.insert(name, std::move(command));
+}
+
+QWidget* Tmain::openScreen(const QString& name) const
+{
+    return m_singleScreens.value(name).data();
+}
+
+void Tmain::runCommand(const QString& name)
+{
+    if (name == u"mmEXIT"_s) {
+        close();
+        return;
+    }
+    const auto found = m_screens.constFind(name);
+    if (found == m_screens.constEnd() || !found->create)
+        return;
+    if (found->singleInstance && m_singleScreens.value(name)) {
+        informText(kAlreadyOpen);
+        return;
+    }
+    QWidget* screen = found->create();
+    if (!screen)
+        return;
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    if (found->singleInstance)
+        m_singleScreens.insert(name, screen);
+    screen->show();
+    screen->raise();
+    screen->activateWindow();
+}
+
+void Tmain::closeEvent(QCloseEvent* event)
+{
+    m_db.reset();
+    makeBackup();
+    showBackupAdvice();
+    event->accept();
+    Q_EMIT finished();
+}
+
+void Tmain::makeBackup()
+{
+    const AppState& state = appState();
+    if (state.db_path.isEmpty() || !QFileInfo(state.db_path).isFile())
+        return;   // no database was found at start-up: nothing to copy
+    const QString target = backupFilePath(state.data_folder, today());
+    const BackupResult result = backupDatabase(state.db_path, target);
+    if (result.ok) {
+        dialogs().information(informationTitle(), u"Copy Susceed..... to "_s + QDir::toNativeSeparators(target));
+    } else {
+        showError(caption(Tr{u"สำรองข้อมูลไม่สำเร็จ... "_s, u"Backup failed... "_s, u"ສຳຮອງຂໍ້ມູນບໍ່ສຳເລັດ... "_s})
+                  + QDir::toNativeSeparators(target) + u"\n"_s + result.error);
+    }
+}
+
+void Tmain::showBackupAdvice()
+{
+    inform(Tr{
+        u"*** การ  Backup ข้้อมูล\nหลังจากปิดโปรแกรมแล้ว ให้ไปที่\nDrive C Folder korvel   [ C:\\korvel ]\nCopy แฟ้ม data.s3db เอาไปเก็บไว้ที่อื่น เช่น FlashDrive\nย้ำ **** ใช้คำสั่ง COPY *** เท่านั้นนะคะ\nควรทำเป็นประจำเมื่อมีปัญหาจะได้นำกลับมาใช้ได้ ทันที..."_s,
+        u"*** Backup Data\nAfter Closed This Program \nGoto Drive C Folder korvel   [ C:\\korvel ]\nCopy file data.s3db keep to another location  etc. FlashDrive\nUSE **** command COPY *** only\n..."_s,
+        u"ການ  Backup ຂ້ອມຼນ\nເມື່ອປິດໂປແກມແລ້ວ ໃຫ້ໄປທີ່\nDrive C Folder korvel   [ C:\\korvel ]\nCopy ແຟ້ມ data.s3db ເອາໄປເກັບໄວ້ທີ່ອື່ນ ເຊ່ນ FlashDrive\n**** ໃຊ້  COPY *** ເທ່ານິ້ນ ນະຄະ\nທຳເປັນນິໄສ ເມື່ອມີປັນຫາ ໄດ້ນຳມາໃຊ້ໄດ້ທັນທີ..."_s,
+    });
+}
+
+}  // namespace korvel

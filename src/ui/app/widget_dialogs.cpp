@@ -1,0 +1,41 @@
+#include "ui/app/widget_dialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace korvel {
+
+void WidgetDialogs::information(const QString& title, const QString& text)
+{
+    QMessageBox::information(QApplication::activeWindow(), title, text);
+}
+
+Answer WidgetDialogs::question(const QString& title, const QString& text, Buttons buttons)
+{
+    QMessageBox::StandardButtons choice = QMessageBox::Yes | QMessageBox::No;
+    if (buttons == Buttons::YesNoCancel)
+        choice |= QMessageBox::Cancel;
+    switch (QMessageBox::question(QApplication::activeWindow(), title, text, choice, QMessageBox::Yes)) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return Answer::Cancel;
+    }
+}
+
+std::optional<QString> WidgetDialogs::inputText(const QString& title, const QString& prompt, const QString& proposed)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal,
+                                               proposed, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+void WidgetDialogs::error(const QString& title, const QString& text)
+{
+    QMessageBox::critical(QApplication::activeWindow(), title, text);
+}
+
+}  // namespace korvel

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/app/dialog_service.h"
+
+#include <QList>
+#include <QQueue>
+#include <QStringList>
+
+namespace korvel::test {
+
+// A dialog service for tests: records every box shown and answers from
+// prepared queues. Installs itself while it lives.
+class ScriptedDialogs final : public DialogService {
+public:
+    enum class Kind { Information, Question, Input, Error };
+    struct Shown {
+        Kind kind;
+        QString title;
+        QString text;
+    };
+
+    ScriptedDialogs();
+    ~ScriptedDialogs() override;
+
+    // Answers for the next questions (No when none is left).
+    QQueue<Answer> answers;
+    // Answers for the next input dialogs (cancel when none is left; nullopt cancels).
+    QQueue<std::optional<QString>> inputs;
+    // Called whenever a box is shown, e.g. to check the state at that moment.
+    std::function<void(const Shown&)> onShow;
+
+    QList<Shown> shown;
+    QStringList texts() const;              // every text shown, in order
+    QString lastText() const;
+    bool sawText(const QString& text) const;
+    void clear() { shown.clear(); }
+
+    void information(const QString& title, const QString& text) override;
+    Answer question(const QString& title, const QString& text, Buttons buttons) override;
+    std::optional<QString> inputText(const QString& title, const QString& prompt, const QString& proposed) override;
+    void error(const QString& title, const QString& text) override;
+
+private:
+    void record(Kind kind, const QString& title, const QString& text);
+};
+
+}  // namespace korvel::test

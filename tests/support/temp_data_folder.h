@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+namespace korvel::test {
+
+// A data folder in a temporary directory, made by the same code as
+// korvel-setup, and pointed at by the shared values (data_folder, db_path,
+// langque ...) and by KORVEL_HOME. Removed when the object goes away.
+//
+// The first folder of each kind is built once per test process and copied
+// for the next ones, so fixtures stay cheap.
+class TempDataFolder {
+public:
+    enum class Content { Seed, Demo };
+    explicit TempDataFolder(Content content = Content::Demo);
+
+    bool isValid() const { return m_valid; }
+    QString path() const;            // with a trailing '/'
+    QString databasePath() const;
+
+    // Runs statements on the database (set-up of a test case); fails the test on error.
+    void exec(const QString& sql) const;
+    // Updates one setting of velmsys and the matching shared value if any.
+    void setSetting(const QString& column, const QString& value) const;
+    // Points the shared values at this folder as start-up does.
+    void applySharedValues() const;
+
+private:
+    QTemporaryDir m_dir;
+    bool m_valid = false;
+};
+
+}  // namespace korvel::test
