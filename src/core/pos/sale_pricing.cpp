@@ -1,0 +1,92 @@
+#include "core/pos/sale_pricing.h"
+
+using namespace Qt::StringLiterals;
+
+namespace korvel {
+namespace {
+
+constexpr Money::Int128 kScale = Money::Scale;
+const Money kHundred = Money::fromUnits(100);
+
+}  // namespace
+
+Money unitPriceForLine(const QString& typePrice, const PriceLevels& prices, const Thresholds& thresholds,
+                       Money quantity, const QString& customerGrade)
+{
+    if (typePrice == u"0"_s) {
+        for (int level = 4; level >= 0; --level) {
+            if (quantity >= thresholds[level])
+                return prices[level];
+        }
+    } else if (typePrice == u"1"_s) {
+        static const QString grades = u"ABCDE"_s;
+        const qsizetype level = customerGrade.size() == 1 ? grades.indexOf(customerGrade) : -1;
+        if (level >= 0)
+            return prices[level];
+    }
+    return prices[0];
+}
+
+Money lineAmount(Money unitPrice, Money quantity, Money discountPercent)
+{
+    // U × Q × (100 − D) / 100 in full precision, rounded once.
+    const Money::Int128 numerator =
+        Money::Int128(unitPrice.raw()) * quantity.raw() * (100 * kScale - discountPercent.raw());
+    return Money::fromRatio(numerator, kScale * 100 * kScale);
+}
+
+LineAmounts taxOfLine(Money price, Money taxRate, TaxMode mode)
+{
+    LineAmounts amounts{price, {}, price};
+    if (!mode.isVat())
+        return amounts;
+    if (mode.pricesIncludeVat()) {
+        // price − price / ((rate + 100) / 100) = price × rate / (100 + rate)
+        amounts.tax = Money::fromRatio(Money::Int128(price.raw()) * taxRate.raw(), (kHundred + taxRate).raw());
+    } else {
+        amounts.tax = Money::percentOf(price, taxRate);
+        amounts.total = price + amounts.tax;
+    }
+    return amounts;
+}
+
+LineAmounts saleLineAmounts(Money unitPrice, Money quantity, Money discountPercent, Money taxRate, TaxMode mode)
+{
+    return taxOfLine(lineAmount(unitPrice, quantity, discountPercent), taxRate, mode);
+}
+
+BillTotals billTotals(const QList<TotalsLine>& lines, TaxMode mode, Money cashDiscount)
+{
+    BillTotals totals;
+    for (const TotalsLine& line : lines) {
+        const Money gross = (line.quantity * line.unitPrice).roundedTo2();
+        const Money lineDiscount = line.discountPercent > Money() ? Money::percentOf(gross, line.discountPercent)
+                                                                  : Money();
+        const Money net = gross - lineDiscount;
+        if (mode.isVat() && line.taxRate > Money()) {
+            if (mode.pricesIncludeVat()) {
+                const Money exVat = Money::fromRatio(Money::Int128(net.raw()) * 100 * kScale,
+                                                      (kHundred + line.taxRate).raw());
+                totals.tax += net - exVat.roundedTo2();
+            } else {
+                totals.tax += Money::percentOf(net, line.taxRate).roundedTo2();
+            }
+        }
+        totals.total += net;
+    }
+    if (mode.isVat()) {
+        if (mode.pricesIncludeVat())
+            totals.total -= totals.tax;
+        totals.sumTotal = totals.total + totals.tax;
+        totals.discount = Money();
+    } else {
+        totals.discount = cashDiscount;
+        totals.sumTotal = totals.total - totals.discount;
+        totals.tax = Money();
+    }
+    if (lines.isEmpty())
+        totals.sumTotal = Money();
+    return totals;
+}
+
+}  // namespace korvel

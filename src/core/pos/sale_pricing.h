@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/app/money.h"
+
+#include <QList>
+#include <QString>
+#include <array>
+
+// The arithmetic of a sale: the unit price by price level, the line amount
+// with its tax, and the bill totals recomputed from the stored lines.
+namespace korvel {
+
+// The five sale prices of a product (pro_sprice, pro_sp2 ... pro_sp5).
+using PriceLevels = std::array<Money, 5>;
+// Quantities from which price levels 1 to 5 apply (scale1 ... scale5).
+using Thresholds = std::array<Money, 5>;
+
+// The unit price of a line. type_price "0": the highest level whose
+// threshold the quantity reaches; "1": the level of the customer's grade
+// ("A" to "E"). When no level applies the price is level 1 (pro_sprice).
+Money unitPriceForLine(const QString& typePrice, const PriceLevels& prices, const Thresholds& thresholds,
+                       Money quantity, const QString& customerGrade);
+
+// Tax treatment of a bill: kind 1 lump-sum (no tax on the lines); kind 2
+// VAT with prices excluding it (type_vat "0") or including it ("1").
+struct TaxMode {
+    int kind = 1;
+    QString typeVat = QStringLiteral("1");
+    bool isVat() const { return kind % 2 == 0; }
+    bool pricesIncludeVat() const { return typeVat == QLatin1StringView("1"); }
+};
+
+struct LineAmounts {
+    Money price;   // quantity × unit price less the discount percent, rounded once
+    Money tax;
+    Money total;
+};
+
+// The stored amounts of a sale line.
+LineAmounts saleLineAmounts(Money unitPrice, Money quantity, Money discountPercent, Money taxRate, TaxMode mode);
+// The line amount alone: qty × unit price − qty × unit price × discount / 100, rounded once.
+Money lineAmount(Money unitPrice, Money quantity, Money discountPercent);
+// Tax and total of a line amount.
+LineAmounts taxOfLine(Money price, Money taxRate, TaxMode mode);
+
+// One stored line as the bill totals read it.
+struct TotalsLine {
+    Money quantity;
+    Money unitPrice;
+    Money discountPercent;
+    Money taxRate;
+};
+
+struct BillTotals {
+    Money total;      // sum of the nets (less the tax when prices include VAT)
+    Money discount;   // the cash discount (lump-sum bills only)
+    Money tax;
+    Money sumTotal;   // the grand total payable
+};
+
+// The totals of a bill from its lines. Each line's gross is rounded to two
+// decimals and its tax to two decimals, so they can differ from the sum of
+// the stored line amounts in the last places.
+BillTotals billTotals(const QList<TotalsLine>& lines, TaxMode mode, Money cashDiscount);
+
+}  // namespace korvel
