@@ -1,6 +1,7 @@
 #include "ui/app/screen_commands.h"
 
 #include "ui/app/caboutme.h"
+#include "ui/pos/cpos_quick.h"
 
 using namespace Qt::StringLiterals;
 
@@ -9,8 +10,9 @@ namespace korvel {
 QHash<QString, ScreenCommand> screenCommands()
 {
     QHash<QString, ScreenCommand> commands;
-    commands.insert(u"mmabout_about"_s, {[] { return new TAboutMe; }, true});
+    commands.insert(u"mmabout_about"_s, { [] { return new TAboutMe; }, true });
+    commands.insert(u"mmpos_quick"_s, { [] { return new Tpos_quick; }, true });
     return commands;
 }
 
-}  // namespace korvel
+} // namespace korvel
