@@ -130,12 +130,13 @@ QWidget* Tpos_quick::createTopPanel()
     panel->setProperty("role", u"panel"_s);
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(10, 8, 10, 8);
-    grid->setHorizontalSpacing(8);
+    grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(4);
 
+    // The customer: code or telephone, the walk-in button, the search, name and address.
     m_ui.Edit1 = field(u"Edit1"_s, panel);
     m_ui.Edit1->setMaxLength(25);
-    m_ui.Edit1->setMinimumWidth(130);
+    m_ui.Edit1->setMinimumWidth(110);
     m_ui.Button22 = command(u"Button22"_s, u"สด "_s, u"walkin"_s, panel);
     m_ui.Button4 = command(u"Button4"_s, u"F5 ค้นหาลูกค้า"_s, u"search"_s, panel);
     m_ui.Edit2 = field(u"Edit2"_s, panel, true);
@@ -146,39 +147,33 @@ QWidget* Tpos_quick::createTopPanel()
     m_ui.Edit9->hide();
     for (QLineEdit* edit : { m_ui.Edit2, m_ui.Edit3, m_ui.Edit8 })
         edit->setFocusPolicy(Qt::NoFocus);
-
     auto* customerRow = new QHBoxLayout;
     customerRow->addWidget(captionLabel(u"Label2"_s, u"ลูกค้า"_s, panel));
     customerRow->addWidget(m_ui.Edit1, 1);
     customerRow->addWidget(m_ui.Button22);
     customerRow->addWidget(m_ui.Button4);
-    grid->addLayout(customerRow, 0, 0, 1, 2);
-    grid->addWidget(m_ui.Edit2, 1, 0, 1, 2);
+    grid->addLayout(customerRow, 0, 0);
+    grid->addWidget(m_ui.Edit2, 1, 0);
     grid->addWidget(m_ui.Edit3, 2, 0);
-    grid->addWidget(m_ui.Edit8, 2, 1);
+    grid->addWidget(m_ui.Edit8, 3, 0);
 
-    // The bill number, the held bill and the bill's commands.
+    // The bill number and the bill's commands.
     auto* numberRow = new QHBoxLayout;
     numberRow->addWidget(captionLabel(u"Label3"_s, u"เลขที่บิล"_s, panel));
     m_ui.Label23 = named(new QLabel(panel), u"Label23"_s);
     m_ui.Label23->setProperty("role", u"billNumber"_s);
     m_ui.Label23->setMinimumWidth(150);
     numberRow->addWidget(m_ui.Label23, 1);
-    grid->addLayout(numberRow, 0, 2);
-    m_ui.Label25 = named(new QLabel(panel), u"Label25"_s);
-    m_ui.Label25->setProperty("role", u"held"_s);
-    grid->addWidget(m_ui.Label25, 1, 2);
-    auto* billCommands = new QHBoxLayout;
-    billCommands->setSpacing(4);
+    grid->addLayout(numberRow, 0, 1);
     m_ui.Button1 = command(u"Button1"_s, u"Print พิมพ์ซ้ำ"_s, u"plain"_s, panel);
     m_ui.Button14 = command(u"Button14"_s, u"ESC ลบบิล"_s, u"danger"_s, panel);
     m_ui.Button19 = command(u"Button19"_s, u"Ctrl+F2  ต่อบิล"_s, u"plain"_s, panel);
+    int row = 1;
     for (QPushButton* button : { m_ui.Button1, m_ui.Button14, m_ui.Button19 }) {
-        button->setMinimumHeight(32);
+        button->setMinimumHeight(30);
         button->setProperty("size", u"small"_s);
-        billCommands->addWidget(button);
+        grid->addWidget(button, row++, 1);
     }
-    grid->addLayout(billCommands, 2, 2);
 
     // The amount due in large figures, readable from the customer's side of the counter.
     auto* totalBox = new QVBoxLayout;
@@ -193,13 +188,16 @@ QWidget* Tpos_quick::createTopPanel()
     m_ui.Label1 = named(new QLabel(u"0.00"_s, panel), u"Label1"_s);
     m_ui.Label1->setProperty("role", u"grandTotal"_s);
     m_ui.Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_ui.Label1->setMinimumWidth(330);
+    m_ui.Label1->setMinimumWidth(280);
     totalBox->addWidget(m_ui.Label1, 1);
-    grid->addLayout(totalBox, 0, 3, 3, 1);
+    m_ui.Label25 = named(new QLabel(panel), u"Label25"_s);
+    m_ui.Label25->setProperty("role", u"held"_s);
+    m_ui.Label25->setAlignment(Qt::AlignRight);
+    totalBox->addWidget(m_ui.Label25);
+    grid->addLayout(totalBox, 0, 2, 4, 1);
 
     grid->setColumnStretch(0, 3);
-    grid->setColumnStretch(1, 2);
-    grid->setColumnStretch(3, 3);
+    grid->setColumnStretch(2, 3);
     return panel;
 }
 
@@ -243,7 +241,7 @@ QWidget* Tpos_quick::createMainPage()
         button->setFocusPolicy(Qt::NoFocus);
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        button->setMinimumSize(60, 40);
+        button->setMinimumSize(60, 36);
         m_ui.quickButtons[slot] = button;
         pictures->addWidget(button, slot / 4, slot % 4);
     }
