@@ -35,7 +35,9 @@ Money lotBalance(Db& db, const QString& proNo, const QString& lot);
 //    old - balance > qty; new lines are not checked;
 //  - purchase orders and quotations: never checked.
 bool lineQuantityFits(int kind, const QString& cutStock, Money qty, Money balance, std::optional<Money> oldQty);
-// The same, showing the refusal ("จำนวนไม่พอ...") in the screen language.
+// The same, showing the refusal ("จำนวนไม่พอ...") in the screen language; the
+// English text is the sales screen's for kinds 1 and 2, the purchase
+// screen's for the others, and Lao shows nothing.
 bool checkLineQuantity(int kind, const QString& cutStock, Money qty, Money balance, std::optional<Money> oldQty);
 
 // A lot is received at most once per product: true when a goods-received
