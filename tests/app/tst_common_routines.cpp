@@ -99,7 +99,8 @@ void TestCommonRoutines::amountInWords_data()
     QTest::addColumn<QString>("words");
 
     // Thai
-    QTest::newRow("th 1,234,567.50") << u"th"_s << u"1234567.50"_s << u"หนึ่งล้านสองแสนสามหมื่นสี่พันห้าร้อยหกสิบเจ็ดบาทห้าสิบสตางค์ "_s;
+    QTest::newRow("th 1,234,567.50") << u"th"_s << u"1234567.50"_s
+                                     << u"หนึ่งล้านสองแสนสามหมื่นสี่พันห้าร้อยหกสิบเจ็ดบาทห้าสิบสตางค์ "_s;
     QTest::newRow("th 21,000") << u"th"_s << u"21000"_s << u"สองหมื่นหนึ่งพันบาทถ้วน"_s;
     QTest::newRow("th 101") << u"th"_s << u"101"_s << u"หนึ่งร้อยหนึ่งบาทถ้วน"_s;
     QTest::newRow("th 0.50: currency alone") << u"th"_s << u"0.50"_s << u"บาทห้าสิบสตางค์ "_s;
@@ -108,8 +109,10 @@ void TestCommonRoutines::amountInWords_data()
     QTest::newRow("th 11") << u"th"_s << u"11"_s << u"สิบเอ็ดบาทถ้วน"_s;
     QTest::newRow("th 21.21") << u"th"_s << u"21.21"_s << u"ยี่สิบเอ็ดบาทยี่สิบเอ็ดสตางค์ "_s;
     QTest::newRow("th 100,010") << u"th"_s << u"100010"_s << u"หนึ่งแสนสิบบาทถ้วน"_s;
-    QTest::newRow("th 999,999,999.99") << u"th"_s << u"999999999.99"_s
-                                       << u"เก้าร้อยเก้าสิบเก้าล้านเก้าแสนเก้าหมื่นเก้าพันเก้าร้อยเก้าสิบเก้าบาทเก้าสิบเก้าสตางค์ "_s;
+    QTest::newRow("th 999,999,999.99")
+        << u"th"_s << u"999999999.99"_s
+        << u"เก้าร้อยเก้าสิบเก้าล้านเก้าแสนเก้าหมื่นเก้าพัน"_s
+               u"เก้าร้อยเก้าสิบเก้าบาทเก้าสิบเก้าสตางค์ "_s;
     QTest::newRow("th blanks around") << u"th"_s << u" 101 "_s << u"หนึ่งร้อยหนึ่งบาทถ้วน"_s;
     QTest::newRow("th zero") << u"th"_s << u"0"_s << u"ศูนย์บาทถ้วน"_s;
     QTest::newRow("th negative") << u"th"_s << u"-1234.50"_s << u"ศูนย์บาทถ้วน"_s;
@@ -135,7 +138,9 @@ void TestCommonRoutines::amountInWords_data()
     QTest::newRow("lo not a number") << u"lo"_s << u"5x"_s << QString();
 
     // English: no blanks between words; V is the text's own value.
-    QTest::newRow("en 1,234,567.50") << u"en"_s << u"1234567.50"_s << u"OnemillionTwohundredThirty-fourthousandFivehundredSixty-sevenBahtAndFiftyStang"_s;
+    QTest::newRow("en 1,234,567.50") << u"en"_s << u"1234567.50"_s
+                                     << u"OnemillionTwohundredThirty-fourthousand"_s
+                                        u"FivehundredSixty-sevenBahtAndFiftyStang"_s;
     QTest::newRow("en 21,000") << u"en"_s << u"21000"_s << u"Twenty-onethousandBahtOnly "_s;
     QTest::newRow("en 45") << u"en"_s << u"45"_s << u"Forty-fiveBahtOnly "_s;
     QTest::newRow("en 100") << u"en"_s << u"100"_s << u"OnehundredBahtOnly "_s;
@@ -407,7 +412,8 @@ QSqlDatabase TestCommonRoutines::goodsDatabase()
     db.setDatabaseName(u":memory:"_s);
     db.open();
     QSqlQuery query(db);
-    query.exec(u"create table goods (pro_no varchar(15), pro_name varchar(80), qty double, n integer, note varchar(10))"_s);
+    query.exec(u"create table goods (pro_no varchar(15), pro_name varchar(80), qty double, n integer, "
+               u"note varchar(10))"_s);
     query.exec(u"insert into goods values ('P001', 'O''Brien, Ltd', 95.85, 3, null)"_s);
     query.exec(u"insert into goods values ('P002', 'สินค้า ไทย', 0.1, -2, 'x')"_s);
     return db;

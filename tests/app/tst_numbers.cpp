@@ -108,7 +108,8 @@ void TestNumbers::fromVariant()
     QCOMPARE(Money::fromVariant(qint64(-3)).raw(), -30000);
     QCOMPARE(Money::fromVariant(u"12.5"_s).raw(), 125000);
     QCOMPARE(Money::fromVariant(u"abc"_s).raw(), 0);
-    QCOMPARE(Money::fromVariant(Money::fromText(u"1234.5678"_s)->toVariant()).raw(), 12345678);   // stored and read back
+    // Stored as a double and read back.
+    QCOMPARE(Money::fromVariant(Money::fromText(u"1234.5678"_s)->toVariant()).raw(), 12345678);
 }
 
 void TestNumbers::roundingsToTwoDecimals_data()
@@ -166,8 +167,8 @@ void TestNumbers::productOfSeveralFactorsRoundedOnce()
     const Money unit = m("0.3333");
     const Money quantity = m("0.3333");
     const Money discount = m("50");
-    const Money once = Money::fromRatio(Money::Int128(unit.raw()) * quantity.raw() * (100 * Money::Scale - discount.raw()),
-                                        Money::Int128(Money::Scale) * 100 * Money::Scale);
+    const Money::Int128 numerator = Money::Int128(unit.raw()) * quantity.raw() * (100 * Money::Scale - discount.raw());
+    const Money once = Money::fromRatio(numerator, Money::Int128(Money::Scale) * 100 * Money::Scale);
     QCOMPARE(once.raw(), m("0.0555").raw());
     QCOMPARE((unit * quantity * (m("100") - discount) / m("100")).raw(), m("0.0556").raw());
 }
