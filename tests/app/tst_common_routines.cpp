@@ -137,7 +137,8 @@ void TestCommonRoutines::amountInWords_data()
     QTest::newRow("lo negative") << u"lo"_s << u"-5"_s << u"-0-"_s;
     QTest::newRow("lo not a number") << u"lo"_s << u"5x"_s << QString();
 
-    // English: no blanks between words; V is the text's own value.
+    // English: no blanks between words; the text's own value, not the framed
+    // one, decides zero and the hundredths.
     QTest::newRow("en 1,234,567.50") << u"en"_s << u"1234567.50"_s
                                      << u"OnemillionTwohundredThirty-fourthousand"_s
                                         u"FivehundredSixty-sevenBahtAndFiftyStang"_s;

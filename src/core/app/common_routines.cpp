@@ -215,9 +215,9 @@ struct AmountText {
         const QStringView rest = QStringView(decimals).mid(2);
         if (rest.isEmpty())
             return value;
-        const bool restAboveOne = std::any_of(rest.begin() + 1, rest.end(), [](QChar c) { return c != u'0'; });
-        const bool above = rest[0] > u'5' || (rest[0] == u'5' && restAboveOne);
-        const bool tie = rest[0] == u'5' && !restAboveOne;
+        const bool moreAfterFirst = std::any_of(rest.begin() + 1, rest.end(), [](QChar c) { return c != u'0'; });
+        const bool above = rest[0] > u'5' || (rest[0] == u'5' && moreAfterFirst);
+        const bool tie = rest[0] == u'5' && !moreAfterFirst;
         return above || (tie && value % 2 == 1) ? value + 1 : value;
     }
 };
@@ -249,9 +249,11 @@ std::optional<AmountText> readAmountText(const QString& text)
 // One thousand million in hundredths: the first amount the frame cannot spell.
 constexpr qint64 kWordsLimit = 100'000'000'000;
 
-// Step by step: F is the amount rounded to hundredths in the nine-digit frame;
-// V, the value the rules test, is F, except in English where it is the text's
-// own value.
+// The amount is framed first: rounded to hundredths in nine integer digits,
+// which give the millions, thousands and units groups. Whether the amount is
+// zero, reaches a thousand or a million, and what its hundredths are, is
+// decided by the framed value, except in English where the text's own value
+// decides.
 QString amountInWords(const QString& text, const AmountWords& words)
 {
     const auto amount = readAmountText(text);
