@@ -1,6 +1,7 @@
 #include "ui/app/screen_commands.h"
 
 #include "ui/app/caboutme.h"
+#include "ui/backoffice/ccheck_head.h"
 #include "ui/pos/cpos_quick.h"
 
 using namespace Qt::StringLiterals;
@@ -10,9 +11,10 @@ namespace korvel {
 QHash<QString, ScreenCommand> screenCommands()
 {
     QHash<QString, ScreenCommand> commands;
-    commands.insert(u"mmabout_about"_s, { [] { return new TAboutMe; }, true });
-    commands.insert(u"mmpos_quick"_s, { [] { return new Tpos_quick; }, true });
+    commands.insert(u"mmabout_about"_s, {[] { return new TAboutMe; }, true});
+    commands.insert(u"mmCheck_Head"_s, {[] { return new Tcheck_head; }, false});
+    commands.insert(u"mmpos_quick"_s, {[] { return new Tpos_quick; }, true});
     return commands;
 }
 
-} // namespace korvel
+}  // namespace korvel
