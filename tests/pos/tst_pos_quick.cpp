@@ -2,7 +2,7 @@
 // promotions, discounts, totals, and what is stored after each step.
 #include "core/app/app_state.h"
 #include "core/app/clock.h"
-#include "core/app/common_routines.h"
+#include "core/app/number_format.h"
 #include "core/pos/sale_pricing.h"
 #include "till_driver.h"
 
@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
 
@@ -32,6 +33,12 @@ const QString kCoke = u"8851952350017"_s;
 int gridRows(TillDriver& till)
 {
     return till.get<QTableView>(u"DBGrid1"_s)->model()->rowCount();
+}
+
+// An amount as the till's total labels show it.
+QString shown(Money amount)
+{
+    return korvel::formatNumber(u"##,###,##0.00"_s, amount);
 }
 
 Money sumTotalOf(const QString& bill)
@@ -95,6 +102,8 @@ private Q_SLOTS:
     void failedWriteLeavesStoredAndShownAlike_data();
     void failedWriteLeavesStoredAndShownAlike();
     void twoHundredLines();
+    void gridNumbersFollowLanguage_data();
+    void gridNumbersFollowLanguage();
     void entryKeys();
     void gridArrows();
     void productSearchPage();
@@ -174,7 +183,7 @@ void TestPosQuick::billHeader()
     const QString bill = u"BILL1000500"_s;
     QCOMPARE(till.text(u"Label23"_s), bill);
     QCOMPARE(count(u"select count(*) from que where que_inv_n = 'BILL1000500'"_s), 1);
-    const QString due = korvel::DueDateForTerm(u"03/04/2026"_s, u"30 ว."_s);
+    const QString due = u"03/05/2026"_s;
     const QList<std::pair<QString, QVariant>> expected = {
         { u"of_no"_s, u"000"_s },
         { u"ret_no"_s, u""_s },
@@ -221,6 +230,7 @@ void TestPosQuick::billHeader()
     QCOMPARE(till.text(u"Edit8"_s), u"ขอนแก่น Tel 0898765432 fax 043-111222"_s);
     QCOMPARE(till.text(u"Edit7"_s), u"5"_s);
     QCOMPARE(till.text(u"Label39"_s), u"30 ว."_s);
+    QCOMPARE(till.text(u"Label37"_s), due);
     QVERIFY(till.get(u"Edit4"_s)->hasFocus());
     QVERIFY(!till.get(u"Button4"_s)->isEnabled());
 }
@@ -450,10 +460,9 @@ void TestPosQuick::billTotals()
     QCOMPARE(Money::fromVariant(headerValue(bill, u"discount"_s)), *Money::fromText(discount));
     QCOMPARE(Money::fromVariant(headerValue(bill, u"tax"_s)), *Money::fromText(tax));
     QCOMPARE(sumTotalOf(bill), *Money::fromText(sumTotal));
-    const QString shown = Money::fromText(sumTotal)->toFixed(2);
-    QCOMPARE(till.text(u"Label1"_s), shown);
-    QCOMPARE(till.text(u"Label15"_s), shown);
-    QCOMPARE(till.text(u"Label14"_s), Money::fromText(tax)->toFixed(2));
+    QCOMPARE(till.text(u"Label1"_s), shown(*Money::fromText(sumTotal)));
+    QCOMPARE(till.text(u"Label15"_s), shown(*Money::fromText(sumTotal)));
+    QCOMPARE(till.text(u"Label14"_s), shown(*Money::fromText(tax)));
 
     // The cash discount stays with the bill as lines are added.
     if (lumpSum) {
@@ -496,7 +505,7 @@ void TestPosQuick::percentOnAllLinesRewritesTaxAndTotal()
     QCOMPARE(lines[0].total, money("102.5595"));
     verifyHeaderMatchesLines(bill, mode);
     QVERIFY(!till.get(u"Panel2"_s)->isVisible());
-    QCOMPARE(till.text(u"Label1"_s), sumTotalOf(bill).toFixed(2));
+    QCOMPARE(till.text(u"Label1"_s), shown(sumTotalOf(bill)));
 }
 
 void TestPosQuick::mixedItemPromotion_data()
@@ -528,7 +537,7 @@ void TestPosQuick::mixedItemPromotion()
     for (const StoredLine& line : storedLines(kFirstBill))
         QCOMPARE(line.unitPrice, *Money::fromText(line.pro_no == kCoke ? u"15"_s : sixthPrice));
     verifyHeaderMatchesLines(kFirstBill, { 1, u"1"_s });
-    QCOMPARE(till.text(u"Label1"_s), sumTotalOf(kFirstBill).toFixed(2));
+    QCOMPARE(till.text(u"Label1"_s), shown(sumTotalOf(kFirstBill)));
 }
 
 void TestPosQuick::deletingALineRepricesItsGroup()
@@ -822,7 +831,7 @@ void TestPosQuick::failedWriteLeavesStoredAndShownAlike()
     verifyHeaderMatchesLines(kFirstBill, { 1, u"1"_s });
     QCOMPARE(gridRows(till), after.size());
     QCOMPARE(till.text(u"Label17"_s), u"# %1"_s.arg(after.size()));
-    QCOMPARE(till.text(u"Label1"_s), sumTotalOf(kFirstBill).toFixed(2));
+    QCOMPARE(till.text(u"Label1"_s), shown(sumTotalOf(kFirstBill)));
     QCOMPARE(till.text(u"DBEdit1"_s), u"0"_s);
 }
 
@@ -850,9 +859,38 @@ void TestPosQuick::twoHundredLines()
 
     QCOMPARE(storedLines(u"BILL2000001"_s).size(), 200);
     verifyHeaderMatchesLines(u"BILL2000001"_s, { 2, u"0"_s });
-    QCOMPARE(till.text(u"Label1"_s), sumTotalOf(u"BILL2000001"_s).toFixed(2));
+    QCOMPARE(till.text(u"Label1"_s), shown(sumTotalOf(u"BILL2000001"_s)));
     QCOMPARE(till.text(u"Label17"_s), u"# 200"_s);
     QCOMPARE(gridRows(till), 200);
+}
+
+void TestPosQuick::gridNumbersFollowLanguage_data()
+{
+    QTest::addColumn<QString>("langque");
+    QTest::addColumn<QString>("amount");
+    QTest::newRow("thai") << u"0"_s << u"1,234.50"_s;
+    QTest::newRow("english") << u"1"_s << u"1,234.50"_s;
+    QTest::newRow("lao") << u"2"_s << u"1,234.5"_s;
+}
+
+void TestPosQuick::gridNumbersFollowLanguage()
+{
+    QFETCH(QString, langque);
+    QFETCH(QString, amount);
+    TempDataFolder folder;
+    folder.setSetting(u"langque"_s, langque);
+    addProduct(folder, { .code = u"BIG"_s, .prices = u"1234.5 1234.5 1234.5 1234.5 1234.5"_s });
+    ScriptedDialogs dialogs;
+    TillDriver till(dialogs);
+    till.startWalkIn();
+    till.sell(u"BIG"_s);
+
+    auto* grid = till.get<QTableView>(u"DBGrid1"_s);
+    const QModelIndex cell = grid->model()->index(0, 4);
+    auto* delegate = qobject_cast<QStyledItemDelegate*>(grid->itemDelegateForColumn(4));
+    QVERIFY(delegate);
+    QCOMPARE(delegate->displayText(cell.data(), QLocale()), amount);
+    QCOMPARE(till.text(u"Label1"_s), u"1,234.50"_s);
 }
 
 // ---- Keys and pages ----

@@ -4,10 +4,10 @@
 #include "core/app/clock.h"
 #include "core/app/common_routines.h"
 #include "core/db/connection.h"
-#include "core/pos/till_support.h"
+#include "core/db/numbering.h"
+#include "core/db/stock.h"
 
 #include <QHash>
-#include <QRandomGenerator>
 #include <QSqlRecord>
 
 using namespace Qt::StringLiterals;
@@ -64,7 +64,7 @@ std::optional<Customer> readCustomer(Db& db, const QString& where, const QString
 // What a line needs of its product.
 struct ProductRow {
     QString pro_no, pro_name, pro_mix, pro_unit, cut_stock, lot_default, type_price;
-    Money pro_total, pro_bprice, tax_rate;
+    Money pro_bprice, tax_rate;
     PriceLevels levels;
     Thresholds thresholds; // the product's own copy, used by mixed-item repricing
     std::array<Money, 3> mixPrices;
@@ -73,7 +73,7 @@ struct ProductRow {
 std::optional<ProductRow> readProduct(Db& db, const QString& code)
 {
     auto query = db.trySelect(
-        u"select pro_no, pro_name, pro_mix, pro_unit, cut_stock, lot_default, type_price, pro_total, pro_bprice, "
+        u"select pro_no, pro_name, pro_mix, pro_unit, cut_stock, lot_default, type_price, pro_bprice, "
         u"tax_rate, pro_sprice, pro_sp2, pro_sp3, pro_sp4, pro_sp5, scale1, scale2, scale3, scale4, scale5, "
         u"price1_mix, price2_mix, price3_mix from product where pro_no = :pro_no"_s,
         { { u":pro_no"_s, code } });
@@ -89,7 +89,6 @@ std::optional<ProductRow> readProduct(Db& db, const QString& code)
     p.cut_stock = text(*query, "cut_stock");
     p.lot_default = text(*query, "lot_default");
     p.type_price = text(*query, "type_price");
-    p.pro_total = money(*query, "pro_total");
     p.pro_bprice = money(*query, "pro_bprice");
     p.tax_rate = money(*query, "tax_rate");
     p.levels = { money(*query, "pro_sprice"), money(*query, "pro_sp2"), money(*query, "pro_sp3"),
@@ -158,11 +157,6 @@ std::optional<Customer> findCustomerByCode(Db& db, const QString& code)
     return readCustomer(db, u"cust_no = :value"_s, code.trimmed());
 }
 
-QString temporaryBillNumber()
-{
-    return u"TEMP"_s + QString::number(QRandomGenerator::global()->bounded(999999));
-}
-
 // ---- The bill ----
 
 TillBill::TillBill(Db& db, TillSettings settings, Thresholds thresholds)
@@ -173,8 +167,8 @@ TillBill::TillBill(Db& db, TillSettings settings, Thresholds thresholds)
 TillBill::StartResult TillBill::start(const Customer& customer)
 {
     const int kind = m_settings.kind();
-    const auto plan = planBillNumber(m_db, kind, m_settings.prefix());
-    if (!plan)
+    const NumberPlan plan = planNextNumber(m_db, kind);
+    if (!plan.usable)
         return StartResult::NumberRefused;
 
     const QDateTime now = currentDateTime();
@@ -186,7 +180,7 @@ TillBill::StartResult TillBill::start(const Customer& customer)
 
     QString number;
     const WriteResult result = m_db.tryWrite([&](Tx& tx) {
-        number = issueBillNumber(tx, *plan);
+        number = takeNumber(tx, plan);
         tx.insert(u"invoice"_s,
             Row {
                 { u"inv_no"_s, number },
@@ -350,14 +344,12 @@ TillBill::LineResult TillBill::enterLine(const QString& code, Money quantity, Mo
     BillTotals totals;
     const WriteResult written = m_db.tryWrite([&](Tx& tx) {
         // Checked under the write lock, so two tills cannot both sell the last unit.
-        if (product->cut_stock == u"1"_s) {
-            result.available = product->pro_total + lotStock(m_db, product->pro_no, product->lot_default);
-            if (result.available < quantity) {
-                stockRefused = true;
-                tx.fail(u"not enough stock"_s);
-            }
+        result.available = lotBalance(m_db, product->pro_no, product->lot_default);
+        if (!lineQuantityFits(m_settings.kind(), product->cut_stock, quantity, result.available, std::nullopt)) {
+            stockRefused = true;
+            tx.fail(u"not enough stock"_s);
         }
-        const Money cost = soldItemCost(m_db, product->pro_no, product->lot_default);
+        const Money cost = costPerUnit(m_db, product->pro_no, product->lot_default);
         tx.insert(u"invoice1"_s,
             Row {
                 { u"inv_no"_s, m_number },

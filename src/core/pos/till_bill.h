@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/money.h"
+#include "core/db/document_kinds.h"
 #include "core/pos/sale_pricing.h"
 
 #include <QList>
@@ -47,10 +48,6 @@ struct Customer {
 // characters (a scanned member card or a typed phone number).
 std::optional<Customer> findCustomer(Db& db, const QString& text);
 std::optional<Customer> findCustomerByCode(Db& db, const QString& code);
-
-// "TEMP" and a random whole number below 999999: the bill's name until its
-// number is issued.
-QString temporaryBillNumber();
 
 // One stored line of the bill (invoice1).
 struct BillLine {

@@ -1,10 +1,10 @@
 #include "ui/pos/cpos_quick.h"
 
 #include "core/app/app_state.h"
+#include "core/app/common_routines.h"
 #include "core/app/dialog_service.h"
 #include "core/app/number_format.h"
 #include "core/db/connection.h"
-#include "core/pos/till_support.h"
 #include "ui/app/captions.h"
 #include "ui/pos/cpos_quick_texts.h"
 #include "ui/pos/till_models.h"
@@ -35,6 +35,14 @@ namespace {
 // Quantities above this are a typing slip (a barcode scanned into the quantity field).
 const Money kMaxQuantity = Money::fromUnits(99999);
 const Money kHundred = Money::fromUnits(100);
+
+// A typed number, or nullopt once IsNumberText has said it is none.
+std::optional<Money> typedNumber(const QString& text)
+{
+    if (!IsNumberText(text))
+        return std::nullopt;
+    return Money::fromText(text);
+}
 
 } // namespace
 
@@ -460,7 +468,7 @@ void Tpos_quick::startBill(const QString& customerText, bool fromSearchPage)
         return;
     }
     // Until its number is issued the bill goes by a temporary name.
-    m_temporaryNumber = temporaryBillNumber();
+    m_temporaryNumber = temporaryNumber();
     m_ui.Label23->setText(m_temporaryNumber);
     showCustomer(*customer);
     m_ui.Edit1->setText(customer->cust_no);
@@ -561,7 +569,7 @@ void Tpos_quick::discountEntry()
 
 std::optional<Money> Tpos_quick::checkedQuantity(const QString& text)
 {
-    const std::optional<Money> quantity = numberEntry(text);
+    const std::optional<Money> quantity = typedNumber(text);
     if (!quantity)
         return std::nullopt;
     if (*quantity <= Money() || *quantity > kMaxQuantity) {
@@ -573,7 +581,7 @@ std::optional<Money> Tpos_quick::checkedQuantity(const QString& text)
 
 std::optional<Money> Tpos_quick::checkedPercent(const QString& text)
 {
-    const std::optional<Money> percent = numberEntry(text);
+    const std::optional<Money> percent = typedNumber(text);
     if (!percent)
         return std::nullopt;
     if (percent->isNegative() || *percent > kHundred) {
@@ -715,7 +723,7 @@ void Tpos_quick::Button7Click()
 
 void Tpos_quick::DBEdit1KeyPress()
 {
-    const std::optional<Money> amount = numberEntry(m_ui.DBEdit1->text());
+    const std::optional<Money> amount = typedNumber(m_ui.DBEdit1->text());
     if (!amount) {
         m_ui.DBEdit1->selectAll();
         return;

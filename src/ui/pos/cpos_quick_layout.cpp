@@ -1,7 +1,9 @@
 // The quick sale screen's window: its panels, pages and controls, built in code.
 #include "core/app/app_state.h"
 #include "core/app/fonts.h"
+#include "core/app/number_format.h"
 #include "core/db/connection.h"
+#include "ui/app/number_delegate.h"
 #include "ui/pos/cpos_quick.h"
 #include "ui/pos/cpos_quick_texts.h"
 #include "ui/pos/till_models.h"
@@ -472,10 +474,12 @@ void Tpos_quick::createModel()
 {
     m_lines = new BillLinesModel(m_lang, this);
     m_ui.DBGrid1->setModel(m_lines);
+    for (int column : { BillLinesModel::QuantityColumn, BillLinesModel::UnitPriceColumn, BillLinesModel::AmountColumn })
+        m_ui.DBGrid1->setItemDelegateForColumn(
+            column, new NumberFormatDelegate(gridNumberPattern(m_lang), m_ui.DBGrid1));
     QHeaderView* header = m_ui.DBGrid1->horizontalHeader();
-    header->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int column = 1; column < 5; ++column)
-        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(BillLinesModel::NameColumn, QHeaderView::Stretch);
 
     m_products = new TextRowsModel(pos_quick_texts::productColumns(), m_lang, this);
     m_ui.DBGrid5->setModel(m_products);

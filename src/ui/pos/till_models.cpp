@@ -1,20 +1,18 @@
 #include "ui/pos/till_models.h"
 
-#include "core/app/number_format.h"
 #include "ui/pos/cpos_quick_texts.h"
 
 namespace korvel {
 
 namespace {
 
-enum LineColumn { NameColumn, QuantityColumn, UnitColumn, UnitPriceColumn, AmountColumn, LineColumnCount };
+enum LineColumn { NameColumn, QuantityColumn, UnitColumn, UnitPriceColumn, AmountColumn, ColumnCount };
 
 } // namespace
 
 // ---- BillLinesModel ----
 
-BillLinesModel::BillLinesModel(Lang lang, QObject* parent)
-    : QAbstractTableModel(parent), m_lang(lang), m_pattern(gridNumberPattern(lang))
+BillLinesModel::BillLinesModel(Lang lang, QObject* parent) : QAbstractTableModel(parent), m_lang(lang)
 {
 }
 
@@ -37,7 +35,7 @@ int BillLinesModel::rowCount(const QModelIndex& parent) const
 
 int BillLinesModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : LineColumnCount;
+    return parent.isValid() ? 0 : ColumnCount;
 }
 
 QVariant BillLinesModel::data(const QModelIndex& index, int role) const
@@ -45,10 +43,6 @@ QVariant BillLinesModel::data(const QModelIndex& index, int role) const
     const BillLine* line = lineAt(index.row());
     if (!line)
         return {};
-    if (role == Qt::TextAlignmentRole) {
-        const bool number = index.column() != NameColumn && index.column() != UnitColumn;
-        return QVariant::fromValue(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
-    }
     if (role == Qt::ToolTipRole && index.column() == NameColumn)
         return line->pro_no;
     if (role != Qt::DisplayRole)
@@ -57,13 +51,13 @@ QVariant BillLinesModel::data(const QModelIndex& index, int role) const
     case NameColumn:
         return line->pro_name;
     case QuantityColumn:
-        return formatNumber(m_pattern, line->quantity);
+        return line->quantity.toVariant();
     case UnitColumn:
         return line->pro_unit;
     case UnitPriceColumn:
-        return formatNumber(m_pattern, line->unitPrice);
+        return line->unitPrice.toVariant();
     case AmountColumn:
-        return formatNumber(m_pattern, line->price);
+        return line->price.toVariant();
     default:
         return {};
     }

@@ -9,10 +9,13 @@
 namespace korvel {
 
 // The sale grid: product name, quantity, unit, unit price and amount of each
-// stored line of the bill, numbers in the grid pattern of the language.
+// stored line of the bill. The numbers are given as numbers; the grid's
+// number delegate shows them in the pattern of the language.
 class BillLinesModel : public QAbstractTableModel {
     Q_OBJECT
 public:
+    enum Column { NameColumn, QuantityColumn, UnitColumn, UnitPriceColumn, AmountColumn, ColumnCount };
+
     explicit BillLinesModel(Lang lang, QObject* parent = nullptr);
 
     void setLines(const QList<BillLine>& lines);
@@ -25,7 +28,6 @@ public:
 
 private:
     Lang m_lang;
-    QString m_pattern;
     QList<BillLine> m_lines;
 };
 
