@@ -91,6 +91,8 @@ private Q_SLOTS:
     void mixedItemPromotion_data();
     void mixedItemPromotion();
     void deletingALineRepricesItsGroup();
+    void groupWithoutPromotionKeepsPrices();
+    void repricingKeepsTheShopThresholds();
     void deleteLine_data();
     void deleteLine();
     void badInputWritesNothing_data();
@@ -564,6 +566,46 @@ void TestPosQuick::deletingALineRepricesItsGroup()
         QCOMPARE(line.unitPrice, line.pro_no == kCoke ? money("15") : money("7"));
     verifyHeaderMatchesLines(kFirstBill, { 1, u"1"_s });
     QCOMPARE(till.text(u"Label1"_s), u"50.00"_s);
+}
+
+void TestPosQuick::groupWithoutPromotionKeepsPrices()
+{
+    TempDataFolder folder;
+    folder.setSetting(u"auto_mix"_s, u"1"_s);
+    // The product names a group that scale_mix does not have.
+    addProduct(folder, { .code = u"LOST"_s, .mix = u"ZZ"_s, .mixPrices = u"0 0 0"_s });
+    ScriptedDialogs dialogs;
+    TillDriver till(dialogs);
+    till.startWalkIn();
+
+    for (int i = 0; i < 6; ++i)
+        till.sell(u"LOST"_s);
+
+    for (const StoredLine& line : storedLines(kFirstBill))
+        QCOMPARE(line.unitPrice, money("10"));
+    QVERIFY(dialogs.shown.size() == 1); // the first number only
+}
+
+void TestPosQuick::repricingKeepsTheShopThresholds()
+{
+    TempDataFolder folder;
+    folder.setSetting(u"auto_mix"_s, u"1"_s);
+    // A group product whose own thresholds are 1 to 5 units.
+    folder.exec(u"update product set scale1 = 1, scale2 = 2, scale3 = 3, scale4 = 4, scale5 = 5 "
+                u"where pro_no = '8850987110011'"_s);
+    addProduct(folder, { .code = u"PLAIN"_s });
+    ScriptedDialogs dialogs;
+    TillDriver till(dialogs);
+    till.startWalkIn();
+
+    till.sell(kMamaTomYum, u"3"_s);
+    till.sell(u"PLAIN"_s, u"3"_s);
+
+    const QList<StoredLine> lines = storedLines(kFirstBill);
+    // Below the group's first tier the noodles take their own level 3 ...
+    QCOMPARE(lines[0].unitPrice, money("6.5"));
+    // ... and the next product is still priced on the shop's thresholds (1, 10, 20, 50, 100).
+    QCOMPARE(lines[1].unitPrice, money("10"));
 }
 
 void TestPosQuick::deleteLine_data()

@@ -61,11 +61,7 @@ Tpos_quick::Tpos_quick(QWidget* parent) : QWidget(parent, Qt::Window), m_lang(sc
     configureWidgets();
 }
 
-Tpos_quick::~Tpos_quick()
-{
-    // The models go before the connection they were read from.
-    m_bill.reset();
-}
+Tpos_quick::~Tpos_quick() = default;
 
 void Tpos_quick::configureWidgets()
 {
