@@ -1,6 +1,7 @@
 #include "ui/app/screen_commands.h"
 
 #include "ui/app/caboutme.h"
+#include "ui/users/cpassword_advance.h"
 
 using namespace Qt::StringLiterals;
 
@@ -9,6 +10,7 @@ namespace korvel {
 QHash<QString, ScreenCommand> screenCommands()
 {
     QHash<QString, ScreenCommand> commands;
+    commands.insert(u"mmlogin1"_s, {[] { return new Tpassword_advance; }, false});
     commands.insert(u"mmabout_about"_s, {[] { return new TAboutMe; }, true});
     return commands;
 }
