@@ -65,8 +65,8 @@ void TillDriver::click(const QString& button)
 {
     auto* target = get<QAbstractButton>(button);
     // A radio button reacts on its indicator and text, not on the whole width the layout gives it.
-    const QPoint point
-        = qobject_cast<QRadioButton*>(target) ? QPoint(8, target->height() / 2) : target->rect().center();
+    const QPoint point =
+        qobject_cast<QRadioButton*>(target) ? QPoint(8, target->height() / 2) : target->rect().center();
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, point);
 }
 
@@ -93,7 +93,7 @@ QList<StoredLine> storedLines(const QString& billNumber)
     Db db(u"test-read"_s);
     QSqlQuery query = db.select(u"select pro_no, pro_qty, unit_price, discount, price, s_price, tax_rate, tax, total "
                                 u"from invoice1 where inv_no = :inv_no order by auto"_s,
-        { { u":inv_no"_s, billNumber } });
+        {{u":inv_no"_s, billNumber}});
     QList<StoredLine> lines;
     while (query.next()) {
         StoredLine line;
@@ -114,8 +114,7 @@ QList<StoredLine> storedLines(const QString& billNumber)
 QVariant headerValue(const QString& billNumber, const QString& column)
 {
     Db db(u"test-read"_s);
-    return db.scalar(
-        u"select "_s + column + u" from invoice where inv_no = :inv_no"_s, { { u":inv_no"_s, billNumber } });
+    return db.scalar(u"select "_s + column + u" from invoice where inv_no = :inv_no"_s, {{u":inv_no"_s, billNumber}});
 }
 
 int count(const QString& sql)
@@ -129,4 +128,4 @@ Money money(const char* text)
     return *Money::fromText(QString::fromLatin1(text));
 }
 
-} // namespace korvel::test
+}  // namespace korvel::test

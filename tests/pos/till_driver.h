@@ -18,8 +18,8 @@ namespace korvel::test {
 // A product row for a test case; the columns a till reads.
 struct ProductSpec {
     QString code {};
-    QString prices = QStringLiteral("10 9 8 7 6"); // pro_sprice, pro_sp2 ... pro_sp5
-    QString total = QStringLiteral("1000"); // pro_total, the opening quantity
+    QString prices = QStringLiteral("10 9 8 7 6");  // pro_sprice, pro_sp2 ... pro_sp5
+    QString total = QStringLiteral("1000");  // pro_total, the opening quantity
     QString cutStock = QStringLiteral("1");
     QString typePrice = QStringLiteral("0");
     QString taxRate = QStringLiteral("7");
@@ -74,4 +74,4 @@ int count(const QString& sql);
 
 Money money(const char* text);
 
-} // namespace korvel::test
+}  // namespace korvel::test

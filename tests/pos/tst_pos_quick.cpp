@@ -5,7 +5,9 @@
 #include "core/app/number_format.h"
 #include "core/pos/sale_pricing.h"
 #include "till_driver.h"
+#include "ui/users/cpassword_pos.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -14,6 +16,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using namespace korvel::test;
@@ -51,7 +54,7 @@ korvel::BillTotals totalsOfStoredLines(const QString& bill, korvel::TaxMode mode
 {
     QList<korvel::TotalsLine> lines;
     for (const StoredLine& line : storedLines(bill))
-        lines.append({ line.quantity, line.unitPrice, line.discount, line.taxRate });
+        lines.append({line.quantity, line.unitPrice, line.discount, line.taxRate});
     return korvel::billTotals(lines, mode, cashDiscount);
 }
 
@@ -64,7 +67,7 @@ void verifyHeaderMatchesLines(const QString& bill, korvel::TaxMode mode, Money c
     QCOMPARE(sumTotalOf(bill), expected.sumTotal);
 }
 
-} // namespace
+}  // namespace
 
 class TestPosQuick : public QObject {
     Q_OBJECT
@@ -110,7 +113,8 @@ private Q_SLOTS:
     void gridArrows();
     void productSearchPage();
     void customerSearchPage();
-    void salespersonPromptRefused();
+    void salespersonPrompt_data();
+    void salespersonPrompt();
     void closeQuestion_data();
     void closeQuestion();
     void touchModeOpensTheKeyboard_data();
@@ -132,7 +136,7 @@ void TestPosQuick::cleanup()
 void TestPosQuick::customerLookup_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("customer"); // empty: not found
+    QTest::addColumn<QString>("customer");  // empty: not found
     QTest::newRow("code") << u"C001"_s << u"C001"_s;
     QTest::newRow("walk-in code") << u"0"_s << u"0"_s;
     QTest::newRow("ten-digit telephone") << u"0812345678"_s << u"C001"_s;
@@ -158,7 +162,7 @@ void TestPosQuick::customerLookup()
     till.type(u"Edit1"_s, typed);
 
     if (customer.isEmpty()) {
-        QCOMPARE(dialogs.texts(), QStringList { u"ไม่พบข้อมูลนี้..."_s });
+        QCOMPARE(dialogs.texts(), QStringList {u"ไม่พบข้อมูลนี้..."_s});
         QCOMPARE(till.text(u"Edit1"_s), QString());
         QVERIFY(!till.screen().bill().isOpen());
         QCOMPARE(count(u"select count(*) from invoice"_s), 0);
@@ -187,40 +191,40 @@ void TestPosQuick::billHeader()
     QCOMPARE(count(u"select count(*) from que where que_inv_n = 'BILL1000500'"_s), 1);
     const QString due = u"03/05/2026"_s;
     const QList<std::pair<QString, QVariant>> expected = {
-        { u"of_no"_s, u"000"_s },
-        { u"ret_no"_s, u""_s },
-        { u"ref_bill"_s, u""_s },
-        { u"p_bill"_s, u"0"_s + due.mid(8, 2) + due.mid(3, 2) + u"1C002"_s },
-        { u"inv_type"_s, u"1"_s },
-        { u"inv_date"_s, u"03/04/2026"_s },
-        { u"inv_time"_s, u"10:15:30"_s },
-        { u"warn_date"_s, u""_s },
-        { u"ret_date"_s, u""_s },
-        { u"cust_no"_s, u"C002"_s },
-        { u"cust_name"_s, u"ร้านป้าแดง ค้าปลีก"_s },
-        { u"cust_card"_s, u"3400100654321"_s },
-        { u"cust_birth"_s, u""_s },
-        { u"sale_no"_s, u"002"_s },
-        { u"sale_name"_s, u"นางสาวสุดา ขายเก่ง"_s },
-        { u"ref_order"_s, u""_s },
-        { u"tax_rate"_s, 7.0 },
-        { u"total"_s, 0.0 },
-        { u"tax"_s, 0.0 },
-        { u"sum_total"_s, 0.0 },
-        { u"due_date"_s, due },
-        { u"get_bill"_s, u""_s },
-        { u"fg_bill"_s, 0 },
-        { u"get_money"_s, u""_s },
-        { u"fg_money"_s, 0 },
-        { u"money_ok"_s, u""_s },
-        { u"fg_ok"_s, 1 },
-        { u"cust_cre"_s, u"30 ว."_s },
-        { u"cust_disc"_s, 5.0 },
-        { u"earn"_s, 0.0 },
-        { u"discount"_s, 0.0 },
-        { u"fp"_s, u""_s },
-        { u"fg_end"_s, u""_s },
-        { u"fg_bye"_s, u""_s },
+        {u"of_no"_s, u"000"_s},
+        {u"ret_no"_s, u""_s},
+        {u"ref_bill"_s, u""_s},
+        {u"p_bill"_s, u"0"_s + due.mid(8, 2) + due.mid(3, 2) + u"1C002"_s},
+        {u"inv_type"_s, u"1"_s},
+        {u"inv_date"_s, u"03/04/2026"_s},
+        {u"inv_time"_s, u"10:15:30"_s},
+        {u"warn_date"_s, u""_s},
+        {u"ret_date"_s, u""_s},
+        {u"cust_no"_s, u"C002"_s},
+        {u"cust_name"_s, u"ร้านป้าแดง ค้าปลีก"_s},
+        {u"cust_card"_s, u"3400100654321"_s},
+        {u"cust_birth"_s, u""_s},
+        {u"sale_no"_s, u"002"_s},
+        {u"sale_name"_s, u"นางสาวสุดา ขายเก่ง"_s},
+        {u"ref_order"_s, u""_s},
+        {u"tax_rate"_s, 7.0},
+        {u"total"_s, 0.0},
+        {u"tax"_s, 0.0},
+        {u"sum_total"_s, 0.0},
+        {u"due_date"_s, due},
+        {u"get_bill"_s, u""_s},
+        {u"fg_bill"_s, 0},
+        {u"get_money"_s, u""_s},
+        {u"fg_money"_s, 0},
+        {u"money_ok"_s, u""_s},
+        {u"fg_ok"_s, 1},
+        {u"cust_cre"_s, u"30 ว."_s},
+        {u"cust_disc"_s, 5.0},
+        {u"earn"_s, 0.0},
+        {u"discount"_s, 0.0},
+        {u"fp"_s, u""_s},
+        {u"fg_end"_s, u""_s},
+        {u"fg_bye"_s, u""_s},
     };
     for (const auto& [column, value] : expected)
         QVERIFY2(
@@ -261,7 +265,7 @@ void TestPosQuick::stockCheck_data()
     QTest::addColumn<QString>("cutStock");
     QTest::addColumn<QString>("lot");
     QTest::addColumn<QString>("quantity");
-    QTest::addColumn<QString>("refusal"); // the stock shown when refused; empty when sold
+    QTest::addColumn<QString>("refusal");  // the stock shown when refused; empty when sold
     QTest::newRow("stock item: 3 of 2 refused") << u"1"_s << QString() << u"3"_s << u"2"_s;
     QTest::newRow("stock item: 2 of 2 sold") << u"1"_s << QString() << u"2"_s << QString();
     QTest::newRow("not a stock item: 3 of 2 sold") << u"0"_s << QString() << u"3"_s << QString();
@@ -277,7 +281,7 @@ void TestPosQuick::stockCheck()
     QFETCH(QString, quantity);
     QFETCH(QString, refusal);
     TempDataFolder folder;
-    addProduct(folder, { .code = u"STK"_s, .total = u"2"_s, .cutStock = cutStock, .lot = lot });
+    addProduct(folder, {.code = u"STK"_s, .total = u"2"_s, .cutStock = cutStock, .lot = lot});
     folder.exec(u"insert into order1 (inv_no, pro_no, attrib, pro_qty, unit_price, discount, stk_post) "
                 u"values ('RECV3000009', 'STK', 'L1', 10, 5, 0, 2)"_s);
     folder.exec(u"insert into invoice1 (inv_no, pro_no, attrib, pro_qty, stk_post) "
@@ -294,7 +298,7 @@ void TestPosQuick::stockCheck()
         QCOMPARE(storedLines(kFirstBill).size(), 1);
         QCOMPARE(storedLines(kFirstBill)[0].quantity, *Money::fromText(quantity));
     } else {
-        QCOMPARE(dialogs.texts(), QStringList { u" สินค้า มีจำนวน "_s + refusal + u" หน่วย  ไม่พอจำหน่าย "_s });
+        QCOMPARE(dialogs.texts(), QStringList {u" สินค้า มีจำนวน "_s + refusal + u" หน่วย  ไม่พอจำหน่าย "_s});
         QVERIFY(storedLines(kFirstBill).isEmpty());
         QCOMPARE(till.text(u"Edit5"_s), u"1"_s);
         QCOMPARE(gridRows(till), 0);
@@ -329,7 +333,7 @@ void TestPosQuick::priceLevel()
     QFETCH(QString, quantity);
     QFETCH(QString, unitPrice);
     TempDataFolder folder;
-    addProduct(folder, { .code = u"LVL"_s, .typePrice = typePrice });
+    addProduct(folder, {.code = u"LVL"_s, .typePrice = typePrice});
     ScriptedDialogs dialogs;
     TillDriver till(dialogs);
     till.type(u"Edit1"_s, customer);
@@ -361,7 +365,7 @@ void TestPosQuick::lineAmounts()
     TempDataFolder folder;
     folder.setSetting(u"have_vat"_s, haveVat);
     folder.setSetting(u"type_vat"_s, typeVat);
-    addProduct(folder, { .code = u"P3550"_s, .prices = u"35.50 35.50 35.50 35.50 35.50"_s });
+    addProduct(folder, {.code = u"P3550"_s, .prices = u"35.50 35.50 35.50 35.50 35.50"_s});
     ScriptedDialogs dialogs;
     TillDriver till(dialogs);
     till.startWalkIn();
@@ -395,8 +399,8 @@ void TestPosQuick::costPerUnit()
     QFETCH(bool, stockItemFirst);
     QFETCH(QString, cost);
     TempDataFolder folder;
-    addProduct(folder, { .code = u"COST"_s, .lot = lot, .buyPrice = u"5"_s });
-    addProduct(folder, { .code = u"FIRST"_s });
+    addProduct(folder, {.code = u"COST"_s, .lot = lot, .buyPrice = u"5"_s});
+    addProduct(folder, {.code = u"FIRST"_s});
     folder.exec(u"insert into order1 (inv_no, pro_no, attrib, pro_qty, unit_price, discount, stk_post) values "
                 u"('RECV3000001', 'COST', 'L7', 10, 100, 10, 2), ('RECV3000002', 'COST', '', 5, 40, 0, 2), "
                 u"('RECV3000003', 'COST', '', 5, 60, 0, 2), ('RECV3000004', 'COST', '', 5, 1000, 0, 3)"_s);
@@ -436,8 +440,8 @@ void TestPosQuick::billTotals()
     TempDataFolder folder;
     folder.setSetting(u"have_vat"_s, haveVat);
     folder.setSetting(u"type_vat"_s, u"1"_s);
-    addProduct(folder, { .code = u"P100"_s, .prices = u"100 100 100 100 100"_s });
-    addProduct(folder, { .code = u"P50"_s, .prices = u"50 50 50 50 50"_s });
+    addProduct(folder, {.code = u"P100"_s, .prices = u"100 100 100 100 100"_s});
+    addProduct(folder, {.code = u"P50"_s, .prices = u"50 50 50 50 50"_s});
     ScriptedDialogs dialogs;
     TillDriver till(dialogs);
     till.startWalkIn();
@@ -479,8 +483,8 @@ void TestPosQuick::percentOnAllLinesRewritesTaxAndTotal()
     TempDataFolder folder;
     folder.setSetting(u"have_vat"_s, u"1"_s);
     folder.setSetting(u"type_vat"_s, u"0"_s);
-    addProduct(folder, { .code = u"P3550"_s, .prices = u"35.50 35.50 35.50 35.50 35.50"_s });
-    addProduct(folder, { .code = u"P12"_s, .prices = u"12.25 12.25 12.25 12.25 12.25"_s });
+    addProduct(folder, {.code = u"P3550"_s, .prices = u"35.50 35.50 35.50 35.50 35.50"_s});
+    addProduct(folder, {.code = u"P12"_s, .prices = u"12.25 12.25 12.25 12.25 12.25"_s});
     ScriptedDialogs dialogs;
     TillDriver till(dialogs);
     till.startWalkIn();
@@ -494,11 +498,11 @@ void TestPosQuick::percentOnAllLinesRewritesTaxAndTotal()
     const QString bill = u"BILL2000001"_s;
     const QList<StoredLine> lines = storedLines(bill);
     QCOMPARE(lines.size(), 2);
-    const korvel::TaxMode mode { 2, u"0"_s };
+    const korvel::TaxMode mode {2, u"0"_s};
     for (const StoredLine& line : lines) {
         QCOMPARE(line.discount, money("10"));
-        const korvel::LineAmounts amounts
-            = korvel::saleLineAmounts(line.unitPrice, line.quantity, line.discount, line.taxRate, mode);
+        const korvel::LineAmounts amounts =
+            korvel::saleLineAmounts(line.unitPrice, line.quantity, line.discount, line.taxRate, mode);
         QCOMPARE(line.price, amounts.price);
         QCOMPARE(line.tax, amounts.tax);
         QCOMPARE(line.total, amounts.total);
@@ -527,7 +531,7 @@ void TestPosQuick::mixedItemPromotion()
     ScriptedDialogs dialogs;
     TillDriver till(dialogs);
     till.startWalkIn();
-    for (const QString& code : { kMamaTomYum, kMamaPork, kMamaTomYum, kCoke, kMamaPork, kMamaTomYum })
+    for (const QString& code : {kMamaTomYum, kMamaPork, kMamaTomYum, kCoke, kMamaPork, kMamaTomYum})
         till.sell(code);
     for (const StoredLine& line : storedLines(kFirstBill)) {
         if (line.pro_no != kCoke)
@@ -538,7 +542,7 @@ void TestPosQuick::mixedItemPromotion()
 
     for (const StoredLine& line : storedLines(kFirstBill))
         QCOMPARE(line.unitPrice, *Money::fromText(line.pro_no == kCoke ? u"15"_s : sixthPrice));
-    verifyHeaderMatchesLines(kFirstBill, { 1, u"1"_s });
+    verifyHeaderMatchesLines(kFirstBill, {1, u"1"_s});
     QCOMPARE(till.text(u"Label1"_s), shown(sumTotalOf(kFirstBill)));
 }
 
@@ -564,7 +568,7 @@ void TestPosQuick::deletingALineRepricesItsGroup()
     QCOMPARE(lines.size(), 6);
     for (const StoredLine& line : lines)
         QCOMPARE(line.unitPrice, line.pro_no == kCoke ? money("15") : money("7"));
-    verifyHeaderMatchesLines(kFirstBill, { 1, u"1"_s });
+    verifyHeaderMatchesLines(kFirstBill, {1, u"1"_s});
     QCOMPARE(till.text(u"Label1"_s), u"50.00"_s);
 }
 
@@ -573,7 +577,7 @@ void TestPosQuick::groupWithoutPromotionKeepsPrices()
     TempDataFolder folder;
     folder.setSetting(u"auto_mix"_s, u"1"_s);
     // The product names a group that scale_mix does not have.
-    addProduct(folder, { .code = u"LOST"_s, .mix = u"ZZ"_s, .mixPrices = u"0 0 0"_s });
+    addProduct(folder, {.code = u"LOST"_s, .mix = u"ZZ"_s, .mixPrices = u"0 0 0"_s});
     ScriptedDialogs dialogs;
     TillDriver till(dialogs);
     till.startWalkIn();
@@ -583,7 +587,7 @@ void TestPosQuick::groupWithoutPromotionKeepsPrices()
 
     for (const StoredLine& line : storedLines(kFirstBill))
         QCOMPARE(line.unitPrice, money("10"));
-    QVERIFY(dialogs.shown.size() == 1); // the first number only
+    QVERIFY(dialogs.shown.size() == 1);  // the first number only
 }
 
 void TestPosQuick::repricingKeepsTheShopThresholds()
@@ -593,7 +597,7 @@ void TestPosQuick::repricingKeepsTheShopThresholds()
     // A group product whose own thresholds are 1 to 5 units.
     folder.exec(u"update product set scale1 = 1, scale2 = 2, scale3 = 3, scale4 = 4, scale5 = 5 "
                 u"where pro_no = '8850987110011'"_s);
-    addProduct(folder, { .code = u"PLAIN"_s });
+    addProduct(folder, {.code = u"PLAIN"_s});
     ScriptedDialogs dialogs;
     TillDriver till(dialogs);
     till.startWalkIn();
@@ -615,7 +619,7 @@ void TestPosQuick::deleteLine_data()
     QTest::addColumn<QStringList>("messages");
     QTest::newRow("yes") << korvel::Answer::Yes << 0 << QStringList {};
     QTest::newRow("no") << korvel::Answer::No << 1
-                        << QStringList { u"คุณ ยกเลิก การลบรายการนี้... ข้อมูลจะไม่ถูกลบออกจากระบบ "_s };
+                        << QStringList {u"คุณ ยกเลิก การลบรายการนี้... ข้อมูลจะไม่ถูกลบออกจากระบบ "_s};
     QTest::newRow("cancel") << korvel::Answer::Cancel << 1 << QStringList {};
 }
 
@@ -748,7 +752,7 @@ void TestPosQuick::unknownProductCode()
     till.type(u"Edit5"_s, u"3"_s);
     till.type(u"Edit4"_s, code);
 
-    QCOMPARE(dialogs.texts(), QStringList { message });
+    QCOMPARE(dialogs.texts(), QStringList {message});
     QCOMPARE(storedLines(kFirstBill).size(), 1);
     QCOMPARE(count(u"select count(*) from product"_s), products);
     QCOMPARE(till.text(u"Edit4"_s), QString());
@@ -759,7 +763,7 @@ void TestPosQuick::quickSaleButtons_data()
 {
     QTest::addColumn<QString>("langque");
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("sold"); // empty: the slot sells nothing
+    QTest::addColumn<QString>("sold");  // empty: the slot sells nothing
     QTest::newRow("first slot") << u"0"_s << u"Image1"_s << u"8850999220017"_s;
     QTest::newRow("tenth slot") << u"0"_s << u"Image10"_s << u"8850123450200"_s;
     QTest::newRow("slot 021 is Image37") << u"0"_s << u"Image37"_s << u"SRV001"_s;
@@ -785,7 +789,7 @@ void TestPosQuick::quickSaleButtons()
     till.click(button);
 
     if (sold.isEmpty()) {
-        QCOMPARE(dialogs.texts(), QStringList { u"ไม่พบรหัสนี้... "_s });
+        QCOMPARE(dialogs.texts(), QStringList {u"ไม่พบรหัสนี้... "_s});
         QVERIFY(storedLines(kFirstBill).isEmpty());
     } else {
         QVERIFY(dialogs.shown.isEmpty());
@@ -870,7 +874,7 @@ void TestPosQuick::failedWriteLeavesStoredAndShownAlike()
         QCOMPARE(after[0].price, before[0].price);
         QCOMPARE(sumTotalOf(kFirstBill), sumBefore);
     }
-    verifyHeaderMatchesLines(kFirstBill, { 1, u"1"_s });
+    verifyHeaderMatchesLines(kFirstBill, {1, u"1"_s});
     QCOMPARE(gridRows(till), after.size());
     QCOMPARE(till.text(u"Label17"_s), u"# %1"_s.arg(after.size()));
     QCOMPARE(till.text(u"Label1"_s), shown(sumTotalOf(kFirstBill)));
@@ -885,22 +889,22 @@ void TestPosQuick::twoHundredLines()
     folder.setSetting(u"have_vat"_s, u"1"_s);
     folder.setSetting(u"type_vat"_s, u"0"_s);
     folder.setSetting(u"auto_mix"_s, u"1"_s);
-    addProduct(folder, { .code = u"ODD"_s, .prices = u"35.55 33.35 31.15 29.95 27.45"_s, .total = u"100000"_s });
-    addProduct(folder, { .code = u"NOTAX"_s, .prices = u"19.99 19.5 19 18.5 18"_s, .taxRate = u"0"_s });
+    addProduct(folder, {.code = u"ODD"_s, .prices = u"35.55 33.35 31.15 29.95 27.45"_s, .total = u"100000"_s});
+    addProduct(folder, {.code = u"NOTAX"_s, .prices = u"19.99 19.5 19 18.5 18"_s, .taxRate = u"0"_s});
     addProduct(
-        folder, { .code = u"BYGRADE"_s, .prices = u"15 14.5 14 13.5 13"_s, .total = u"100000"_s, .typePrice = u"1"_s });
+        folder, {.code = u"BYGRADE"_s, .prices = u"15 14.5 14 13.5 13"_s, .total = u"100000"_s, .typePrice = u"1"_s});
     ScriptedDialogs dialogs;
     TillDriver till(dialogs);
     till.startWalkIn();
-    const QStringList codes = { u"ODD"_s, kMamaTomYum, u"NOTAX"_s, u"BYGRADE"_s, kMamaPork, u"8850123450187"_s };
-    const QStringList quantities = { u"1"_s, u"3"_s, u"0.5"_s, u"12"_s, u"2.25"_s, u"1"_s, u"7"_s };
-    const QStringList discounts = { u"0"_s, u"5"_s, u"12.5"_s, u"0"_s, u"3"_s };
+    const QStringList codes = {u"ODD"_s, kMamaTomYum, u"NOTAX"_s, u"BYGRADE"_s, kMamaPork, u"8850123450187"_s};
+    const QStringList quantities = {u"1"_s, u"3"_s, u"0.5"_s, u"12"_s, u"2.25"_s, u"1"_s, u"7"_s};
+    const QStringList discounts = {u"0"_s, u"5"_s, u"12.5"_s, u"0"_s, u"3"_s};
     for (int i = 0; i < 200; ++i)
         till.sell(codes[i % codes.size()], quantities[i % quantities.size()], discounts[i % discounts.size()]);
-    QVERIFY2(dialogs.shown.size() == 1, qPrintable(dialogs.texts().join(u'|'))); // the first number only
+    QVERIFY2(dialogs.shown.size() == 1, qPrintable(dialogs.texts().join(u'|')));  // the first number only
 
     QCOMPARE(storedLines(u"BILL2000001"_s).size(), 200);
-    verifyHeaderMatchesLines(u"BILL2000001"_s, { 2, u"0"_s });
+    verifyHeaderMatchesLines(u"BILL2000001"_s, {2, u"0"_s});
     QCOMPARE(till.text(u"Label1"_s), shown(sumTotalOf(u"BILL2000001"_s)));
     QCOMPARE(till.text(u"Label17"_s), u"# 200"_s);
     QCOMPARE(gridRows(till), 200);
@@ -921,7 +925,7 @@ void TestPosQuick::gridNumbersFollowLanguage()
     QFETCH(QString, amount);
     TempDataFolder folder;
     folder.setSetting(u"langque"_s, langque);
-    addProduct(folder, { .code = u"BIG"_s, .prices = u"1234.5 1234.5 1234.5 1234.5 1234.5"_s });
+    addProduct(folder, {.code = u"BIG"_s, .prices = u"1234.5 1234.5 1234.5 1234.5 1234.5"_s});
     ScriptedDialogs dialogs;
     TillDriver till(dialogs);
     till.startWalkIn();
@@ -995,7 +999,7 @@ void TestPosQuick::gridArrows()
     ScriptedDialogs dialogs;
     TillDriver till(dialogs);
     till.startWalkIn();
-    for (const QString& code : { kCoke, kMamaPork, kMamaTomYum })
+    for (const QString& code : {kCoke, kMamaPork, kMamaTomYum})
         till.sell(code);
     auto* grid = till.get<QTableView>(u"DBGrid1"_s);
     QCOMPARE(grid->currentIndex().row(), 2);
@@ -1077,15 +1081,45 @@ void TestPosQuick::customerSearchPage()
     QCOMPARE(pages->currentWidget()->objectName(), u"main"_s);
 }
 
-void TestPosQuick::salespersonPromptRefused()
+void TestPosQuick::salespersonPrompt_data()
 {
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("accepted") << true;
+    QTest::newRow("refused") << false;
+}
+
+void TestPosQuick::salespersonPrompt()
+{
+    QFETCH(bool, accept);
     TempDataFolder folder;
     folder.setSetting(u"pos_pass"_s, u"1"_s);
     ScriptedDialogs dialogs;
     TillDriver till(dialogs);
+    bool prompted = false;
+    // The prompt is modal: answer it once it is up.
+    QTimer::singleShot(0, this, [&] {
+        auto* prompt = qobject_cast<korvel::Tpassword_pos*>(QApplication::activeModalWidget());
+        prompted = prompt != nullptr;
+        if (!prompt)
+            return;
+        if (accept) {
+            prompt->findChild<QLineEdit*>(u"Edit1"_s)->setText(u"admin"_s);
+            prompt->findChild<QLineEdit*>(u"Edit2"_s)->setText(u"1234"_s);
+            QTest::mouseClick(prompt->findChild<QPushButton*>(u"Button1"_s), Qt::LeftButton);
+        }
+        if (prompt->isVisible())
+            prompt->reject();
+    });
 
     till.type(u"Edit1"_s, u"C001"_s);
 
+    QVERIFY(prompted);
+    if (accept) {
+        QVERIFY(till.screen().bill().isOpen());
+        QCOMPARE(headerValue(kFirstBill, u"sale_no"_s).toString(), u"001"_s);
+        QCOMPARE(headerValue(kFirstBill, u"sale_name"_s).toString(), u"ผู้ดูแลระบบ"_s);
+        return;
+    }
     QVERIFY(!till.screen().bill().isOpen());
     QCOMPARE(count(u"select count(*) from invoice"_s), 0);
     QCOMPARE(till.text(u"Edit1"_s), QString());
@@ -1093,13 +1127,14 @@ void TestPosQuick::salespersonPromptRefused()
     QVERIFY(!till.get<QLineEdit>(u"Edit1"_s)->isReadOnly());
     QVERIFY(till.get(u"Button4"_s)->isEnabled());
     QVERIFY(!till.get(u"Button8"_s)->isEnabled());
-    QVERIFY(till.get(u"Edit1"_s)->hasFocus());
+    // The focus waits in the customer field for when the till is active again.
+    QCOMPARE(till.screen().focusWidget(), till.get(u"Edit1"_s));
 }
 
 void TestPosQuick::closeQuestion_data()
 {
     QTest::addColumn<QString>("langque");
-    QTest::addColumn<QString>("question"); // empty: closes without asking
+    QTest::addColumn<QString>("question");  // empty: closes without asking
     QTest::newRow("thai") << u"0"_s << u"ต้องการเลิกการทำงาน ?"_s;
     QTest::newRow("english") << u"1"_s << QString();
     QTest::newRow("lao") << u"2"_s << u"ເລິກການທຳງານ ?"_s;
@@ -1120,7 +1155,7 @@ void TestPosQuick::closeQuestion()
     dialogs.answers.enqueue(korvel::Answer::No);
     till.screen().close();
     if (!question.isEmpty()) {
-        QCOMPARE(dialogs.texts(), QStringList { question });
+        QCOMPARE(dialogs.texts(), QStringList {question});
         QVERIFY(till.screen().isVisible());
         dialogs.answers.enqueue(korvel::Answer::Yes);
         till.screen().close();

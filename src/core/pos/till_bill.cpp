@@ -39,8 +39,8 @@ Money money(const QSqlQuery& query, const char* column)
 
 std::optional<Customer> readCustomer(Db& db, const QString& where, const QString& value)
 {
-    QSqlQuery query
-        = db.select(u"select "_s + kCustomerColumns + u" from customer where "_s + where, { { u":value"_s, value } });
+    QSqlQuery query =
+        db.select(u"select "_s + kCustomerColumns + u" from customer where "_s + where, {{u":value"_s, value}});
     if (!query.next())
         return std::nullopt;
     Customer c;
@@ -66,7 +66,7 @@ struct ProductRow {
     QString pro_no, pro_name, pro_mix, pro_unit, cut_stock, lot_default, type_price;
     Money pro_bprice, tax_rate;
     PriceLevels levels;
-    Thresholds thresholds; // the product's own copy, used by mixed-item repricing
+    Thresholds thresholds;  // the product's own copy, used by mixed-item repricing
     std::array<Money, 3> mixPrices;
 };
 
@@ -76,7 +76,7 @@ std::optional<ProductRow> readProduct(Db& db, const QString& code)
         u"select pro_no, pro_name, pro_mix, pro_unit, cut_stock, lot_default, type_price, pro_bprice, "
         u"tax_rate, pro_sprice, pro_sp2, pro_sp3, pro_sp4, pro_sp5, scale1, scale2, scale3, scale4, scale5, "
         u"price1_mix, price2_mix, price3_mix from product where pro_no = :pro_no"_s,
-        { { u":pro_no"_s, code } });
+        {{u":pro_no"_s, code}});
     if (!query)
         throw DbError(u"cannot read the product "_s + code);
     if (!query->next())
@@ -91,15 +91,15 @@ std::optional<ProductRow> readProduct(Db& db, const QString& code)
     p.type_price = text(*query, "type_price");
     p.pro_bprice = money(*query, "pro_bprice");
     p.tax_rate = money(*query, "tax_rate");
-    p.levels = { money(*query, "pro_sprice"), money(*query, "pro_sp2"), money(*query, "pro_sp3"),
-        money(*query, "pro_sp4"), money(*query, "pro_sp5") };
-    p.thresholds = { money(*query, "scale1"), money(*query, "scale2"), money(*query, "scale3"), money(*query, "scale4"),
-        money(*query, "scale5") };
-    p.mixPrices = { money(*query, "price1_mix"), money(*query, "price2_mix"), money(*query, "price3_mix") };
+    p.levels = {money(*query, "pro_sprice"), money(*query, "pro_sp2"), money(*query, "pro_sp3"),
+        money(*query, "pro_sp4"), money(*query, "pro_sp5")};
+    p.thresholds = {money(*query, "scale1"), money(*query, "scale2"), money(*query, "scale3"), money(*query, "scale4"),
+        money(*query, "scale5")};
+    p.mixPrices = {money(*query, "price1_mix"), money(*query, "price2_mix"), money(*query, "price3_mix")};
     return p;
 }
 
-} // namespace
+}  // namespace
 
 // ---- Settings and look-ups ----
 
@@ -138,8 +138,8 @@ Thresholds readScaleThresholds(Db& db)
     Thresholds thresholds {};
     QSqlQuery query = db.select(u"select * from scale"_s);
     if (query.next()) {
-        thresholds = { money(query, "scale1"), money(query, "scale2"), money(query, "scale3"), money(query, "scale4"),
-            money(query, "scale5") };
+        thresholds = {money(query, "scale1"), money(query, "scale2"), money(query, "scale3"), money(query, "scale4"),
+            money(query, "scale5")};
     }
     return thresholds;
 }
@@ -183,41 +183,41 @@ TillBill::StartResult TillBill::start(const Customer& customer)
         number = takeNumber(tx, plan);
         tx.insert(u"invoice"_s,
             Row {
-                { u"inv_no"_s, number },
-                { u"of_no"_s, textValue(state.branch_no) },
-                { u"ret_no"_s, u""_s },
-                { u"ref_bill"_s, u""_s },
-                { u"p_bill"_s, u"0"_s + dueDate.mid(8, 2) + dueDate.mid(3, 2) + kindDigit + customer.cust_no },
-                { u"inv_type"_s, kindDigit },
-                { u"inv_date"_s, date },
-                { u"inv_time"_s, time },
-                { u"warn_date"_s, u""_s },
-                { u"ret_date"_s, u""_s },
-                { u"cust_no"_s, textValue(customer.cust_no) },
-                { u"cust_name"_s, textValue(customer.cust_name) },
-                { u"cust_card"_s, textValue(customer.cust_card) },
-                { u"cust_birth"_s, textValue(customer.cust_birth) },
-                { u"sale_no"_s, textValue(state.sale_person_no) },
-                { u"sale_name"_s, textValue(state.sale_person_name) },
-                { u"ref_order"_s, u""_s },
-                { u"tax_rate"_s, 7.0 },
-                { u"total"_s, 0.0 },
-                { u"tax"_s, 0.0 },
-                { u"sum_total"_s, 0.0 },
-                { u"due_date"_s, dueDate },
-                { u"get_bill"_s, u""_s },
-                { u"fg_bill"_s, 0 },
-                { u"get_money"_s, u""_s },
-                { u"fg_money"_s, 0 },
-                { u"money_ok"_s, u""_s },
-                { u"fg_ok"_s, 1 },
-                { u"cust_cre"_s, textValue(customer.cust_cre) },
-                { u"cust_disc"_s, customer.cust_disc.toVariant() },
-                { u"earn"_s, 0.0 },
-                { u"discount"_s, 0.0 },
-                { u"fp"_s, u""_s },
-                { u"fg_end"_s, u""_s },
-                { u"fg_bye"_s, u""_s },
+                {u"inv_no"_s, number},
+                {u"of_no"_s, textValue(state.branch_no)},
+                {u"ret_no"_s, u""_s},
+                {u"ref_bill"_s, u""_s},
+                {u"p_bill"_s, u"0"_s + dueDate.mid(8, 2) + dueDate.mid(3, 2) + kindDigit + customer.cust_no},
+                {u"inv_type"_s, kindDigit},
+                {u"inv_date"_s, date},
+                {u"inv_time"_s, time},
+                {u"warn_date"_s, u""_s},
+                {u"ret_date"_s, u""_s},
+                {u"cust_no"_s, textValue(customer.cust_no)},
+                {u"cust_name"_s, textValue(customer.cust_name)},
+                {u"cust_card"_s, textValue(customer.cust_card)},
+                {u"cust_birth"_s, textValue(customer.cust_birth)},
+                {u"sale_no"_s, textValue(state.sale_person_no)},
+                {u"sale_name"_s, textValue(state.sale_person_name)},
+                {u"ref_order"_s, u""_s},
+                {u"tax_rate"_s, 7.0},
+                {u"total"_s, 0.0},
+                {u"tax"_s, 0.0},
+                {u"sum_total"_s, 0.0},
+                {u"due_date"_s, dueDate},
+                {u"get_bill"_s, u""_s},
+                {u"fg_bill"_s, 0},
+                {u"get_money"_s, u""_s},
+                {u"fg_money"_s, 0},
+                {u"money_ok"_s, u""_s},
+                {u"fg_ok"_s, 1},
+                {u"cust_cre"_s, textValue(customer.cust_cre)},
+                {u"cust_disc"_s, customer.cust_disc.toVariant()},
+                {u"earn"_s, 0.0},
+                {u"discount"_s, 0.0},
+                {u"fp"_s, u""_s},
+                {u"fg_end"_s, u""_s},
+                {u"fg_bye"_s, u""_s},
             });
     });
     if (!result)
@@ -251,7 +251,7 @@ void TillBill::close()
 QList<BillLine> TillBill::readLines(Db& db) const
 {
     auto query = db.trySelect(u"select "_s + kLineColumns + u" from invoice1 where inv_no = :inv_no order by auto"_s,
-        { { u":inv_no"_s, m_number } });
+        {{u":inv_no"_s, m_number}});
     if (!query)
         throw DbError(u"cannot read the lines of "_s + m_number);
     QList<BillLine> lines;
@@ -282,7 +282,7 @@ BillTotals TillBill::totalsOf(const QList<BillLine>& lines, Money cashDiscount) 
     QList<TotalsLine> totalsLines;
     totalsLines.reserve(lines.size());
     for (const BillLine& line : lines)
-        totalsLines.append({ line.quantity, line.unitPrice, line.discount, line.taxRate });
+        totalsLines.append({line.quantity, line.unitPrice, line.discount, line.taxRate});
     return billTotals(totalsLines, m_settings.taxMode(), cashDiscount);
 }
 
@@ -290,14 +290,14 @@ void TillBill::writeHeaderTotals(Tx& tx, const BillTotals& totals, bool withSale
 {
     Row values;
     if (withSalesperson) {
-        values.append({ u"sale_no"_s, textValue(appState().sale_person_no) });
-        values.append({ u"sale_name"_s, textValue(appState().sale_person_name) });
+        values.append({u"sale_no"_s, textValue(appState().sale_person_no)});
+        values.append({u"sale_name"_s, textValue(appState().sale_person_name)});
     }
-    values.append({ u"total"_s, totals.total.toVariant() });
-    values.append({ u"discount"_s, totals.discount.toVariant() });
-    values.append({ u"tax"_s, totals.tax.toVariant() });
-    values.append({ u"sum_total"_s, totals.sumTotal.toVariant() });
-    tx.update(u"invoice"_s, values, u"where inv_no = :pinv_no"_s, { { u":pinv_no"_s, m_number } });
+    values.append({u"total"_s, totals.total.toVariant()});
+    values.append({u"discount"_s, totals.discount.toVariant()});
+    values.append({u"tax"_s, totals.tax.toVariant()});
+    values.append({u"sum_total"_s, totals.sumTotal.toVariant()});
+    tx.update(u"invoice"_s, values, u"where inv_no = :pinv_no"_s, {{u":pinv_no"_s, m_number}});
 }
 
 void TillBill::adopt(const QList<BillLine>& lines, const BillTotals& totals)
@@ -335,8 +335,8 @@ TillBill::LineResult TillBill::enterLine(const QString& code, Money quantity, Mo
     }
     result.mixGroup = product->pro_mix;
     const Money discount = discountPercent > Money() ? discountPercent : Money();
-    const Money unitPrice
-        = unitPriceForLine(product->type_price, product->levels, m_thresholds, quantity, m_customer.cust_group);
+    const Money unitPrice =
+        unitPriceForLine(product->type_price, product->levels, m_thresholds, quantity, m_customer.cust_group);
     const LineAmounts amounts = saleLineAmounts(unitPrice, quantity, discount, product->tax_rate, m_settings.taxMode());
 
     bool stockRefused = false;
@@ -350,35 +350,34 @@ TillBill::LineResult TillBill::enterLine(const QString& code, Money quantity, Mo
             tx.fail(u"not enough stock"_s);
         }
         const Money cost = costPerUnit(m_db, product->pro_no, product->lot_default);
-        tx.insert(u"invoice1"_s,
-            Row {
-                { u"inv_no"_s, m_number },
-                { u"of_no"_s, textValue(appState().branch_no) },
-                { u"inv_date"_s, m_date },
-                { u"inv_time"_s, m_time },
-                { u"cust_no"_s, textValue(m_customer.cust_no) },
-                { u"pro_no"_s, product->pro_no },
-                { u"pro_name"_s, textValue(product->pro_name) },
-                { u"pro_mix"_s, textValue(product->pro_mix) },
-                { u"attrib"_s, textValue(product->lot_default) },
-                { u"attrib2"_s, u""_s },
-                { u"pro_qty"_s, quantity.toVariant() },
-                { u"pro_unit"_s, textValue(product->pro_unit) },
-                { u"unit_price"_s, unitPrice.toVariant() },
-                { u"earn"_s, 0.0 },
-                { u"warn_date"_s, u""_s },
-                { u"discount"_s, discount.toVariant() },
-                { u"v_status"_s, textValue(m_settings.type_vat) },
-                { u"price"_s, amounts.price.toVariant() },
-                { u"s_price"_s, (cost > Money() ? cost : product->pro_bprice).toVariant() },
-                { u"fg_bill"_s, 0 },
-                { u"p_bill"_s, u""_s },
-                { u"tax_rate"_s, product->tax_rate.toVariant() },
-                { u"tax"_s, amounts.tax.toVariant() },
-                { u"total"_s, amounts.total.toVariant() },
-                { u"cut_stock"_s, textValue(product->cut_stock) },
-                { u"stk_post"_s, 1.0 },
-            });
+        tx.insert(u"invoice1"_s, Row {
+                                     {u"inv_no"_s, m_number},
+                                     {u"of_no"_s, textValue(appState().branch_no)},
+                                     {u"inv_date"_s, m_date},
+                                     {u"inv_time"_s, m_time},
+                                     {u"cust_no"_s, textValue(m_customer.cust_no)},
+                                     {u"pro_no"_s, product->pro_no},
+                                     {u"pro_name"_s, textValue(product->pro_name)},
+                                     {u"pro_mix"_s, textValue(product->pro_mix)},
+                                     {u"attrib"_s, textValue(product->lot_default)},
+                                     {u"attrib2"_s, u""_s},
+                                     {u"pro_qty"_s, quantity.toVariant()},
+                                     {u"pro_unit"_s, textValue(product->pro_unit)},
+                                     {u"unit_price"_s, unitPrice.toVariant()},
+                                     {u"earn"_s, 0.0},
+                                     {u"warn_date"_s, u""_s},
+                                     {u"discount"_s, discount.toVariant()},
+                                     {u"v_status"_s, textValue(m_settings.type_vat)},
+                                     {u"price"_s, amounts.price.toVariant()},
+                                     {u"s_price"_s, (cost > Money() ? cost : product->pro_bprice).toVariant()},
+                                     {u"fg_bill"_s, 0},
+                                     {u"p_bill"_s, u""_s},
+                                     {u"tax_rate"_s, product->tax_rate.toVariant()},
+                                     {u"tax"_s, amounts.tax.toVariant()},
+                                     {u"total"_s, amounts.total.toVariant()},
+                                     {u"cut_stock"_s, textValue(product->cut_stock)},
+                                     {u"stk_post"_s, 1.0},
+                                 });
         lines = readLines(m_db);
         totals = totalsOf(lines, m_cashDiscount);
         writeHeaderTotals(tx, totals, true);
@@ -397,13 +396,13 @@ TillBill::RepriceResult TillBill::repriceMixGroup(const QString& group)
 {
     if (!isOpen() || !m_settings.autoMix() || group.isEmpty())
         return RepriceResult::NotNeeded;
-    auto tiersQuery = m_db.trySelect(u"select pro_qty1, pro_qty2, pro_qty3 from scale_mix where pro_mix = :p_pro_mix"_s,
-        { { u":p_pro_mix"_s, group } });
+    auto tiersQuery = m_db.trySelect(
+        u"select pro_qty1, pro_qty2, pro_qty3 from scale_mix where pro_mix = :p_pro_mix"_s, {{u":p_pro_mix"_s, group}});
     // A product naming a group the shop does not have keeps its own prices.
     if (!tiersQuery || !tiersQuery->next())
         return RepriceResult::NotNeeded;
-    const std::array<Money, 3> tiers
-        = { money(*tiersQuery, "pro_qty1"), money(*tiersQuery, "pro_qty2"), money(*tiersQuery, "pro_qty3") };
+    const std::array<Money, 3> tiers = {
+        money(*tiersQuery, "pro_qty1"), money(*tiersQuery, "pro_qty2"), money(*tiersQuery, "pro_qty3")};
 
     bool changed = false;
     QList<BillLine> lines;
@@ -424,30 +423,30 @@ TillBill::RepriceResult TillBill::repriceMixGroup(const QString& group)
             if (!products.contains(line.pro_no)) {
                 const auto product = readProduct(m_db, line.pro_no);
                 if (!product)
-                    continue; // the product left the registry: the line keeps its price
+                    continue;  // the product left the registry: the line keeps its price
                 products.insert(line.pro_no, *product);
             }
             const ProductRow& product = products[line.pro_no];
             Money unitPrice;
             if (tiers[0] <= groupQuantity) {
-                unitPrice = tiers[2] <= groupQuantity ? product.mixPrices[2]
-                    : tiers[1] <= groupQuantity       ? product.mixPrices[1]
-                                                      : product.mixPrices[0];
+                unitPrice = tiers[2] <= groupQuantity   ? product.mixPrices[2]
+                            : tiers[1] <= groupQuantity ? product.mixPrices[1]
+                                                        : product.mixPrices[0];
             } else {
                 unitPrice = unitPriceForLine(u"0"_s, product.levels, product.thresholds,
                     Money::fromUnits(wholeUnitsOfProduct.value(line.pro_no)), QString());
             }
-            const LineAmounts amounts
-                = saleLineAmounts(unitPrice, line.quantity, line.discount, line.taxRate, m_settings.taxMode());
+            const LineAmounts amounts =
+                saleLineAmounts(unitPrice, line.quantity, line.discount, line.taxRate, m_settings.taxMode());
             if (unitPrice == line.unitPrice && amounts.price == line.price && amounts.tax == line.tax
                 && amounts.total == line.total)
                 continue;
             tx.update(u"invoice1"_s,
-                Row { { u"pro_qty"_s, line.quantity.toVariant() }, { u"unit_price"_s, unitPrice.toVariant() },
-                    { u"discount"_s, line.discount.toVariant() }, { u"price"_s, amounts.price.toVariant() },
-                    { u"s_price"_s, line.costPrice.toVariant() }, { u"tax_rate"_s, line.taxRate.toVariant() },
-                    { u"tax"_s, amounts.tax.toVariant() }, { u"total"_s, amounts.total.toVariant() } },
-                u"where auto = :pauto"_s, { { u":pauto"_s, line.autoId } });
+                Row {{u"pro_qty"_s, line.quantity.toVariant()}, {u"unit_price"_s, unitPrice.toVariant()},
+                    {u"discount"_s, line.discount.toVariant()}, {u"price"_s, amounts.price.toVariant()},
+                    {u"s_price"_s, line.costPrice.toVariant()}, {u"tax_rate"_s, line.taxRate.toVariant()},
+                    {u"tax"_s, amounts.tax.toVariant()}, {u"total"_s, amounts.total.toVariant()}},
+                u"where auto = :pauto"_s, {{u":pauto"_s, line.autoId}});
             changed = true;
         }
         if (!changed)
@@ -476,7 +475,7 @@ bool TillBill::deleteLine(qint64 autoId, QString* mixGroup)
     BillTotals totals;
     const WriteResult written = m_db.tryWrite([&](Tx& tx) {
         tx.exec(u"delete from invoice1 where auto = :auto and inv_no = :inv_no"_s,
-            { { u":auto"_s, autoId }, { u":inv_no"_s, m_number } });
+            {{u":auto"_s, autoId}, {u":inv_no"_s, m_number}});
         lines = readLines(m_db);
         totals = totalsOf(lines, m_cashDiscount);
         writeHeaderTotals(tx, totals, false);
@@ -516,12 +515,12 @@ bool TillBill::applyPercentToAllLines(Money percent)
     BillTotals totals;
     const WriteResult written = m_db.tryWrite([&](Tx& tx) {
         for (const BillLine& line : readLines(m_db)) {
-            const LineAmounts amounts
-                = saleLineAmounts(line.unitPrice, line.quantity, percent, line.taxRate, m_settings.taxMode());
+            const LineAmounts amounts =
+                saleLineAmounts(line.unitPrice, line.quantity, percent, line.taxRate, m_settings.taxMode());
             tx.update(u"invoice1"_s,
-                Row { { u"discount"_s, percent.toVariant() }, { u"price"_s, amounts.price.toVariant() },
-                    { u"tax"_s, amounts.tax.toVariant() }, { u"total"_s, amounts.total.toVariant() } },
-                u"where auto = :pauto"_s, { { u":pauto"_s, line.autoId } });
+                Row {{u"discount"_s, percent.toVariant()}, {u"price"_s, amounts.price.toVariant()},
+                    {u"tax"_s, amounts.tax.toVariant()}, {u"total"_s, amounts.total.toVariant()}},
+                u"where auto = :pauto"_s, {{u":pauto"_s, line.autoId}});
         }
         lines = readLines(m_db);
         totals = totalsOf(lines, m_cashDiscount);
@@ -535,4 +534,4 @@ bool TillBill::applyPercentToAllLines(Money percent)
     return true;
 }
 
-} // namespace korvel
+}  // namespace korvel

@@ -27,7 +27,7 @@ struct TillSettings {
 
     // Kind 1 (lump-sum tax) unless the shop is under VAT.
     int kind() const { return have_vat == QLatin1StringView("1") ? 2 : 1; }
-    TaxMode taxMode() const { return TaxMode { kind(), type_vat }; }
+    TaxMode taxMode() const { return TaxMode {kind(), type_vat}; }
     QString prefix() const { return kind() == 2 ? prefix2 : prefix1; }
     bool touchMode() const { return touch == QLatin1StringView("1"); }
     bool autoMix() const { return auto_mix == QLatin1StringView("1"); }
@@ -81,8 +81,8 @@ public:
     enum class LineStatus { Entered, NotFound, NotEnoughStock, WriteFailed };
     struct LineResult {
         LineStatus status = LineStatus::NotFound;
-        Money available; // the stock that refused the quantity
-        QString mixGroup; // the product's promotion group
+        Money available;  // the stock that refused the quantity
+        QString mixGroup;  // the product's promotion group
     };
     // Looks the product up by its trimmed code, checks the stock, prices the
     // line and inserts it with the header totals, in one transaction. The
@@ -136,4 +136,4 @@ private:
     int m_lineCounter = 0;
 };
 
-} // namespace korvel
+}  // namespace korvel

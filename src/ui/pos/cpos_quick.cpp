@@ -8,6 +8,7 @@
 #include "ui/app/captions.h"
 #include "ui/pos/cpos_quick_texts.h"
 #include "ui/pos/till_models.h"
+#include "ui/users/cpassword_pos.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -44,7 +45,7 @@ std::optional<Money> typedNumber(const QString& text)
     return Money::fromText(text);
 }
 
-} // namespace
+}  // namespace
 
 Tpos_quick::Tpos_quick(QWidget* parent) : QWidget(parent, Qt::Window), m_lang(screenLang())
 {
@@ -96,7 +97,7 @@ void Tpos_quick::configureWidgets()
     connect(m_ui.Button6, &QPushButton::clicked, this, &Tpos_quick::Button6Click);
     connect(m_ui.Button13, &QPushButton::clicked, this, &Tpos_quick::loadProductList);
 
-    for (QRadioButton* radio : { m_ui.RadioButton3, m_ui.RadioButton4, m_ui.RadioButton5 }) {
+    for (QRadioButton* radio : {m_ui.RadioButton3, m_ui.RadioButton4, m_ui.RadioButton5}) {
         connect(radio, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
                 RadioGroup2Click();
@@ -115,7 +116,7 @@ void Tpos_quick::configureWidgets()
 
     // The next steps of a sale (payment, hold, continue, reprint, deleting the bill)
     // have their own commands; they stay off until those are in place.
-    for (QPushButton* button : { m_ui.Button1, m_ui.Button10, m_ui.Button14, m_ui.Button18, m_ui.Button19 })
+    for (QPushButton* button : {m_ui.Button1, m_ui.Button10, m_ui.Button14, m_ui.Button18, m_ui.Button19})
         button->setEnabled(false);
 }
 
@@ -140,7 +141,7 @@ void Tpos_quick::FormActivate()
     m_settings = readTillSettings(*m_db);
     m_bill = std::make_unique<TillBill>(*m_db, m_settings, m_thresholds);
     setWindowTitle(QStringList {
-        caption(texts::title(m_settings.kind()), m_lang), m_settings.of_name, m_settings.of_add1, m_settings.of_add2 }
+        caption(texts::title(m_settings.kind()), m_lang), m_settings.of_name, m_settings.of_add1, m_settings.of_add2}
                        .join(u' ')
                        .trimmed());
     m_ui.Edit9->setText(appState().sale_person_name);
@@ -187,7 +188,7 @@ void Tpos_quick::setIdleState()
 
     m_ui.Edit1->setReadOnly(false);
     m_ui.Edit1->setText(u"0"_s);
-    for (QLineEdit* edit : { m_ui.Edit2, m_ui.Edit3, m_ui.Edit8 })
+    for (QLineEdit* edit : {m_ui.Edit2, m_ui.Edit3, m_ui.Edit8})
         edit->clear();
     lockEntryFields();
     m_ui.DBEdit1->setText(u"0"_s);
@@ -210,7 +211,7 @@ void Tpos_quick::lockEntryFields()
     m_ui.Edit4->clear();
     m_ui.Edit5->setText(u"1"_s);
     m_ui.Edit7->setText(u"0"_s);
-    for (QLineEdit* edit : { m_ui.Edit4, m_ui.Edit5, m_ui.Edit7 })
+    for (QLineEdit* edit : {m_ui.Edit4, m_ui.Edit5, m_ui.Edit7})
         edit->setEnabled(false);
     m_ui.Edit5->setReadOnly(true);
     m_ui.Edit7->setReadOnly(true);
@@ -225,7 +226,7 @@ void Tpos_quick::setBillOpenState()
     m_ui.Edit1->setReadOnly(true);
     m_ui.Button4->setEnabled(false);
     m_ui.Button22->setEnabled(false);
-    for (QLineEdit* edit : { m_ui.Edit4, m_ui.Edit5, m_ui.Edit7 })
+    for (QLineEdit* edit : {m_ui.Edit4, m_ui.Edit5, m_ui.Edit7})
         edit->setEnabled(true);
     m_ui.Edit4->clear();
     m_ui.Button8->setEnabled(true);
@@ -268,7 +269,7 @@ void Tpos_quick::updateLineCommands()
 {
     const bool hasLines = m_bill->isOpen() && !m_bill->lines().isEmpty();
     for (QWidget* command :
-        std::initializer_list<QWidget*> { m_ui.Button7, m_ui.Button15, m_ui.Button16, m_ui.Image23, m_ui.Image24 })
+        std::initializer_list<QWidget*> {m_ui.Button7, m_ui.Button15, m_ui.Button16, m_ui.Image23, m_ui.Image24})
         command->setEnabled(hasLines);
 }
 
@@ -392,16 +393,16 @@ bool Tpos_quick::FormKeyDown(QObject* watched, QKeyEvent* event)
 bool Tpos_quick::enterPressed(QObject* watched)
 {
     const std::initializer_list<std::pair<QObject*, void (Tpos_quick::*)()>> actions = {
-        { m_ui.Edit1, &Tpos_quick::Edit1KeyPress },
-        { m_ui.Edit4, &Tpos_quick::Edit4KeyPress },
-        { m_ui.Edit5, &Tpos_quick::Edit5KeyPress },
-        { m_ui.Edit7, &Tpos_quick::Edit7KeyPress },
-        { m_ui.DBEdit1, &Tpos_quick::DBEdit1KeyPress },
-        { m_ui.Edit11, &Tpos_quick::Edit11KeyPress },
-        { m_ui.MaskEdit1, &Tpos_quick::MaskEdit1KeyPress },
-        { m_ui.DBGrid5, &Tpos_quick::DBGrid5KeyPress },
-        { m_ui.Edit10, &Tpos_quick::Edit10KeyPress },
-        { m_ui.DBGrid3, &Tpos_quick::Button9Click },
+        {m_ui.Edit1, &Tpos_quick::Edit1KeyPress},
+        {m_ui.Edit4, &Tpos_quick::Edit4KeyPress},
+        {m_ui.Edit5, &Tpos_quick::Edit5KeyPress},
+        {m_ui.Edit7, &Tpos_quick::Edit7KeyPress},
+        {m_ui.DBEdit1, &Tpos_quick::DBEdit1KeyPress},
+        {m_ui.Edit11, &Tpos_quick::Edit11KeyPress},
+        {m_ui.MaskEdit1, &Tpos_quick::MaskEdit1KeyPress},
+        {m_ui.DBGrid5, &Tpos_quick::DBGrid5KeyPress},
+        {m_ui.Edit10, &Tpos_quick::Edit10KeyPress},
+        {m_ui.DBGrid3, &Tpos_quick::Button9Click},
     };
     for (const auto& [control, action] : actions) {
         if (watched == control) {
@@ -455,8 +456,8 @@ void Tpos_quick::startBill(const QString& customerText, bool fromSearchPage)
 {
     if (m_bill->isOpen())
         return;
-    const std::optional<Customer> customer
-        = fromSearchPage ? findCustomerByCode(*m_db, customerText) : findCustomer(*m_db, customerText);
+    const std::optional<Customer> customer =
+        fromSearchPage ? findCustomerByCode(*m_db, customerText) : findCustomer(*m_db, customerText);
     if (!customer) {
         inform(fromSearchPage ? texts::customerNotFoundFromSearch : texts::customerNotFound);
         m_ui.Edit1->clear();
@@ -501,9 +502,10 @@ void Tpos_quick::backToCustomerField()
 
 bool Tpos_quick::askSalesperson()
 {
-    // The salesperson prompt (Tpassword_pos) names who sells this bill. Without
-    // it the till cannot tell, so the bill does not start.
-    return false;
+    if (!Tpassword_pos::askSalesperson(this))
+        return false;
+    m_ui.Edit9->setText(appState().sale_person_name);
+    return true;
 }
 
 // ---- Lines ----
@@ -650,10 +652,10 @@ void Tpos_quick::quickButtonClick(int slot)
     if (!m_bill->isOpen())
         return;
     const QString number = QString::number(slot + 1).rightJustified(3, u'0');
-    const QString code
-        = m_db->scalar(u"select de_pro_no from declare_product where de_no = :de_no"_s, { { u":de_no"_s, number } })
-              .toString()
-              .trimmed();
+    const QString code =
+        m_db->scalar(u"select de_pro_no from declare_product where de_no = :de_no"_s, {{u":de_no"_s, number}})
+            .toString()
+            .trimmed();
     m_ui.Edit4->setText(code);
     enterLine(code, CodeSource::QuickButton);
 }
@@ -811,4 +813,4 @@ void Tpos_quick::Button14Click()
     // Esc deletes the open bill after confirmation.
 }
 
-} // namespace korvel
+}  // namespace korvel

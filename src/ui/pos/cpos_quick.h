@@ -159,7 +159,7 @@ private:
         QLineEdit* Edit2 = nullptr;
         QLineEdit* Edit3 = nullptr;
         QLineEdit* Edit8 = nullptr;
-        QLineEdit* Edit9 = nullptr; // the salesperson's name, kept hidden
+        QLineEdit* Edit9 = nullptr;  // the salesperson's name, kept hidden
         QLabel* Label1 = nullptr;
         QLabel* Label17 = nullptr;
         QLabel* Label23 = nullptr;
@@ -199,8 +199,8 @@ private:
         QLineEdit* Edit11 = nullptr;
         // Product search page
         QGroupBox* RadioGroup1 = nullptr;
-        QRadioButton* RadioButton1 = nullptr; // by code
-        QRadioButton* RadioButton2 = nullptr; // by name
+        QRadioButton* RadioButton1 = nullptr;  // by code
+        QRadioButton* RadioButton2 = nullptr;  // by name
         QLabel* Label28 = nullptr;
         QLineEdit* MaskEdit1 = nullptr;
         QTableView* DBGrid5 = nullptr;
@@ -211,9 +211,9 @@ private:
         QPushButton* Button13 = nullptr;
         // Customer search page
         QGroupBox* RadioGroup2 = nullptr;
-        QRadioButton* RadioButton3 = nullptr; // by code
-        QRadioButton* RadioButton4 = nullptr; // by name
-        QRadioButton* RadioButton5 = nullptr; // by telephone
+        QRadioButton* RadioButton3 = nullptr;  // by code
+        QRadioButton* RadioButton4 = nullptr;  // by name
+        QRadioButton* RadioButton5 = nullptr;  // by telephone
         QLineEdit* Edit10 = nullptr;
         QTableView* DBGrid3 = nullptr;
         QPushButton* Button9 = nullptr;
@@ -244,4 +244,4 @@ private:
     bool m_activated = false;
 };
 
-} // namespace korvel
+}  // namespace korvel

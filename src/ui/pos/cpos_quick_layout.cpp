@@ -53,7 +53,7 @@ QPushButton* command(const QString& name, const QString& thai, const QString& ro
 {
     auto* button = named(new QPushButton(thai, parent), name);
     button->setProperty("role", role);
-    button->setFocusPolicy(Qt::NoFocus); // the cashier's keys stay in the entry fields
+    button->setFocusPolicy(Qt::NoFocus);  // the cashier's keys stay in the entry fields
     button->setMinimumHeight(38);
     return button;
 }
@@ -76,7 +76,7 @@ QWidget* page(const QString& name)
     return named(new QWidget, name);
 }
 
-} // namespace
+}  // namespace
 
 const std::array<QString, 28>& Tpos_quick::quickButtonNames()
 {
@@ -114,7 +114,7 @@ void Tpos_quick::createLayout()
     // The cash page and the reprint page of the end of a sale.
     m_ui.print = page(u"print"_s);
     m_ui.cash = page(u"cash"_s);
-    for (QWidget* each : { m_ui.main, m_ui.find_product, m_ui.find_cust, m_ui.print, m_ui.cash })
+    for (QWidget* each : {m_ui.main, m_ui.find_product, m_ui.find_cust, m_ui.print, m_ui.cash})
         m_ui.PageControl1->addWidget(each);
     layout->addWidget(m_ui.PageControl1, 1);
     layout->addWidget(createBottomPanel());
@@ -147,7 +147,7 @@ QWidget* Tpos_quick::createTopPanel()
     m_ui.Edit8 = field(u"Edit8"_s, panel, true);
     m_ui.Edit9 = field(u"Edit9"_s, panel, true);
     m_ui.Edit9->hide();
-    for (QLineEdit* edit : { m_ui.Edit2, m_ui.Edit3, m_ui.Edit8 })
+    for (QLineEdit* edit : {m_ui.Edit2, m_ui.Edit3, m_ui.Edit8})
         edit->setFocusPolicy(Qt::NoFocus);
     auto* customerRow = new QHBoxLayout;
     customerRow->addWidget(captionLabel(u"Label2"_s, u"ลูกค้า"_s, panel));
@@ -171,7 +171,7 @@ QWidget* Tpos_quick::createTopPanel()
     m_ui.Button14 = command(u"Button14"_s, u"ESC ลบบิล"_s, u"danger"_s, panel);
     m_ui.Button19 = command(u"Button19"_s, u"Ctrl+F2  ต่อบิล"_s, u"plain"_s, panel);
     int row = 1;
-    for (QPushButton* button : { m_ui.Button1, m_ui.Button14, m_ui.Button19 }) {
+    for (QPushButton* button : {m_ui.Button1, m_ui.Button14, m_ui.Button19}) {
         button->setMinimumHeight(30);
         button->setProperty("size", u"small"_s);
         grid->addWidget(button, row++, 1);
@@ -223,7 +223,7 @@ QWidget* Tpos_quick::createMainPage()
     m_ui.Image23->setArrowType(Qt::UpArrow);
     m_ui.Image24 = named(new QToolButton(mainPage), u"Image24"_s);
     m_ui.Image24->setArrowType(Qt::DownArrow);
-    for (QToolButton* arrow : { m_ui.Image23, m_ui.Image24 }) {
+    for (QToolButton* arrow : {m_ui.Image23, m_ui.Image24}) {
         arrow->setFixedSize(40, 60);
         arrow->setFocusPolicy(Qt::NoFocus);
         arrows->addWidget(arrow);
@@ -263,7 +263,7 @@ QWidget* Tpos_quick::createMainPage()
     m_ui.Edit5->setMaxLength(12);
     m_ui.Edit7 = field(u"Edit7"_s, entry);
     m_ui.Edit7->setMaxLength(8);
-    for (QLineEdit* number : { m_ui.Edit5, m_ui.Edit7 }) {
+    for (QLineEdit* number : {m_ui.Edit5, m_ui.Edit7}) {
         number->setAlignment(Qt::AlignRight);
         number->setMaximumWidth(130);
     }
@@ -299,9 +299,9 @@ QWidget* Tpos_quick::createMainPage()
     m_ui.Panel2 = named(new QFrame(mainPage), u"Panel2"_s);
     m_ui.Panel2->setProperty("role", u"popup"_s);
     m_ui.Edit11 = field(u"Edit11"_s, m_ui.Panel2);
-    const std::array<std::tuple<QFrame*, QString, QString, QLineEdit*>, 2> panels
-        = { std::tuple { m_ui.Panel6, u"Label8"_s, u"ส่วนลดเงินสด"_s, m_ui.DBEdit1 },
-              std::tuple { m_ui.Panel2, u"Label9"_s, u"ส่วนลด % ทุกรายการ"_s, m_ui.Edit11 } };
+    const std::array<std::tuple<QFrame*, QString, QString, QLineEdit*>, 2> panels = {
+        std::tuple {m_ui.Panel6, u"Label8"_s, u"ส่วนลดเงินสด"_s, m_ui.DBEdit1},
+        std::tuple {m_ui.Panel2, u"Label9"_s, u"ส่วนลด % ทุกรายการ"_s, m_ui.Edit11}};
     for (const auto& [panel, labelName, thai, edit] : panels) {
         auto* panelLayout = new QHBoxLayout(panel);
         panelLayout->setContentsMargins(8, 2, 8, 2);
@@ -373,7 +373,7 @@ QWidget* Tpos_quick::createCustomerSearchPage()
     m_ui.RadioButton4 = named(new QRadioButton(u"ชื่อลูกค้า"_s, m_ui.RadioGroup2), u"RadioButton4"_s);
     m_ui.RadioButton5 = named(new QRadioButton(u"เบอร์โทร"_s, m_ui.RadioGroup2), u"RadioButton5"_s);
     m_ui.RadioButton3->setChecked(true);
-    for (QRadioButton* radio : { m_ui.RadioButton3, m_ui.RadioButton4, m_ui.RadioButton5 })
+    for (QRadioButton* radio : {m_ui.RadioButton3, m_ui.RadioButton4, m_ui.RadioButton5})
         choice->addWidget(radio);
     m_ui.Edit10 = field(u"Edit10"_s, searchPage);
     m_ui.DBGrid3 = grid(u"DBGrid3"_s, searchPage);
@@ -409,12 +409,11 @@ QWidget* Tpos_quick::createBottomPanel()
     m_ui.Label15 = value(u"Label15"_s);
     m_ui.Label15->setProperty("role", u"bottomTotal"_s);
     m_ui.Label10 = captionLabel(u"Label10"_s, u"ส่วนลด"_s, panel);
-    const std::array<std::pair<QLabel*, QLabel*>, 5> pairs
-        = { std::pair { captionLabel(u"Label38"_s, u"วันครบกำหนด"_s, panel), m_ui.Label37 },
-              std::pair { captionLabel(u"Label40"_s, u"เครดิต"_s, panel), m_ui.Label39 },
-              std::pair { captionLabel(u"Label13"_s, u"ภาษี"_s, panel), m_ui.Label14 },
-              std::pair { m_ui.Label10, m_ui.Label11 },
-              std::pair { captionLabel(u"Label12"_s, u"รวมทั้งสิ้น"_s, panel), m_ui.Label15 } };
+    const std::array<std::pair<QLabel*, QLabel*>, 5> pairs = {
+        std::pair {captionLabel(u"Label38"_s, u"วันครบกำหนด"_s, panel), m_ui.Label37},
+        std::pair {captionLabel(u"Label40"_s, u"เครดิต"_s, panel), m_ui.Label39},
+        std::pair {captionLabel(u"Label13"_s, u"ภาษี"_s, panel), m_ui.Label14}, std::pair {m_ui.Label10, m_ui.Label11},
+        std::pair {captionLabel(u"Label12"_s, u"รวมทั้งสิ้น"_s, panel), m_ui.Label15}};
     for (const auto& [head, shown] : pairs) {
         layout->addWidget(head);
         layout->addWidget(shown);
@@ -474,7 +473,7 @@ void Tpos_quick::createModel()
 {
     m_lines = new BillLinesModel(m_lang, this);
     m_ui.DBGrid1->setModel(m_lines);
-    for (int column : { BillLinesModel::QuantityColumn, BillLinesModel::UnitPriceColumn, BillLinesModel::AmountColumn })
+    for (int column : {BillLinesModel::QuantityColumn, BillLinesModel::UnitPriceColumn, BillLinesModel::AmountColumn})
         m_ui.DBGrid1->setItemDelegateForColumn(
             column, new NumberFormatDelegate(gridNumberPattern(m_lang), m_ui.DBGrid1));
     QHeaderView* header = m_ui.DBGrid1->horizontalHeader();
@@ -513,4 +512,4 @@ void Tpos_quick::loadQuickButtons()
     }
 }
 
-} // namespace korvel
+}  // namespace korvel

@@ -51,7 +51,7 @@ QList<QStringList> readRows(Db& db, const QString& sql, int columns)
     return rows;
 }
 
-} // namespace
+}  // namespace
 
 void Tpos_quick::showPage(QWidget* page)
 {
@@ -85,7 +85,7 @@ void Tpos_quick::Button8Click()
         return;
     // The search page opens by name.
     if (!m_ui.RadioButton2->isChecked()) {
-        m_ui.RadioButton2->setChecked(true); // re-reads the list by name
+        m_ui.RadioButton2->setChecked(true);  // re-reads the list by name
     } else if (m_products->isEmpty()) {
         loadProductList();
     }
@@ -148,8 +148,8 @@ void Tpos_quick::showProductPicture(const QString& productNo)
         picture.load(folder + u"temp.jpg"_s);
     }
     m_ui.Image21->setPixmap(picture.isNull()
-            ? QPixmap()
-            : picture.scaled(m_ui.Image21->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+                                ? QPixmap()
+                                : picture.scaled(m_ui.Image21->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void Tpos_quick::Button5Click()
@@ -181,7 +181,7 @@ int Tpos_quick::customerSearchColumn() const
 
 void Tpos_quick::loadCustomerList()
 {
-    static const std::array<QString, 3> orders = { u"cust_no"_s, u"cust_name"_s, u"cust_tel"_s };
+    static const std::array<QString, 3> orders = {u"cust_no"_s, u"cust_name"_s, u"cust_tel"_s};
     m_customers->setRows(readRows(
         *m_db, u"select cust_no, cust_name, cust_tel from customer order by "_s + orders[customerSearchColumn()], 3));
     moveTo(m_ui.DBGrid3, 0);
@@ -240,4 +240,4 @@ void Tpos_quick::Button17Click()
     m_ui.Edit1->setFocus();
 }
 
-} // namespace korvel
+}  // namespace korvel

@@ -40,4 +40,4 @@ extern const Tr badQuantity;
 extern const Tr badPercent;
 extern const Tr badCashDiscount;
 
-} // namespace korvel::pos_quick_texts
+}  // namespace korvel::pos_quick_texts

@@ -8,7 +8,7 @@ namespace {
 
 enum LineColumn { NameColumn, QuantityColumn, UnitColumn, UnitPriceColumn, AmountColumn, ColumnCount };
 
-} // namespace
+}  // namespace
 
 // ---- BillLinesModel ----
 
@@ -127,4 +127,4 @@ QVariant TextRowsModel::headerData(int section, Qt::Orientation orientation, int
     return section < m_headings.size() ? caption(m_headings[section], m_lang) : QVariant();
 }
 
-} // namespace korvel
+}  // namespace korvel

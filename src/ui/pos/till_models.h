@@ -55,4 +55,4 @@ private:
     QList<QStringList> m_rows;
 };
 
-} // namespace korvel
+}  // namespace korvel
