@@ -1041,6 +1041,16 @@ void TestPosQuick::productSearchPage()
     QCOMPARE(storedLines(kFirstBill)[0].pro_no, kMamaPork);
     QCOMPARE(till.text(u"Edit4"_s), kMamaPork);
 
+    // The arrows in the search field walk the list.
+    till.key(Qt::Key_F8);
+    auto* list = till.get<QTableView>(u"DBGrid5"_s);
+    const int row = list->currentIndex().row();
+    till.key(Qt::Key_Down);
+    till.key(Qt::Key_Down);
+    till.key(Qt::Key_Up);
+    QCOMPARE(list->currentIndex().row(), row + 1);
+    till.key(Qt::Key_Escape);
+
     // By code: Enter sells at once. Esc leaves without selling.
     till.key(Qt::Key_F8);
     till.click(u"RadioButton1"_s);

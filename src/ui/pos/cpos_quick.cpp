@@ -78,8 +78,8 @@ void Tpos_quick::configureWidgets()
     connect(m_ui.Button19, &QPushButton::clicked, this, &Tpos_quick::Button19Click);
     connect(m_ui.Button1, &QPushButton::clicked, this, &Tpos_quick::Button1Click);
     connect(m_ui.Button14, &QPushButton::clicked, this, &Tpos_quick::Button14Click);
-    connect(m_ui.Image23, &QToolButton::clicked, this, [this] { moveInGrid(-1); });
-    connect(m_ui.Image24, &QToolButton::clicked, this, [this] { moveInGrid(1); });
+    connect(m_ui.Image23, &QToolButton::clicked, this, [this] { moveInGrid(m_ui.DBGrid1, -1); });
+    connect(m_ui.Image24, &QToolButton::clicked, this, [this] { moveInGrid(m_ui.DBGrid1, 1); });
     for (int slot = 0; slot < int(m_ui.quickButtons.size()); ++slot)
         connect(m_ui.quickButtons[slot], &QToolButton::clicked, this, [this, slot] { quickButtonClick(slot); });
 
@@ -371,9 +371,14 @@ bool Tpos_quick::FormKeyDown(QObject* watched, QKeyEvent* event)
         return true;
     case Qt::Key_Up:
     case Qt::Key_Down:
+        // In a search field the arrows walk the list below it.
+        if (watched == m_ui.MaskEdit1 || watched == m_ui.Edit10) {
+            moveInGrid(watched == m_ui.MaskEdit1 ? m_ui.DBGrid5 : m_ui.DBGrid3, key == Qt::Key_Up ? -1 : 1);
+            return true;
+        }
         if (!billListOpen() || watched == m_ui.DBGrid3)
             return false;
-        moveInGrid(key == Qt::Key_Up ? -1 : 1);
+        moveInGrid(m_ui.DBGrid1, key == Qt::Key_Up ? -1 : 1);
         return true;
     case Qt::Key_Asterisk:
         if (!keypad || !billListOpen())
@@ -690,15 +695,15 @@ void Tpos_quick::deleteCurrentLine()
     m_ui.Edit4->setFocus();
 }
 
-void Tpos_quick::moveInGrid(int step)
+void Tpos_quick::moveInGrid(QTableView* grid, int step)
 {
-    const int count = m_lines->rowCount();
+    const int count = grid->model()->rowCount();
     if (count == 0)
         return;
-    const int current = m_ui.DBGrid1->currentIndex().isValid() ? m_ui.DBGrid1->currentIndex().row() : count - 1;
+    const int current = grid->currentIndex().isValid() ? grid->currentIndex().row() : count - 1;
     const int row = std::clamp(current + step, 0, count - 1);
-    m_ui.DBGrid1->selectRow(row);
-    m_ui.DBGrid1->scrollTo(m_lines->index(row, 0));
+    grid->selectRow(row);
+    grid->scrollTo(grid->model()->index(row, 0));
 }
 
 // ---- Discounts ----

@@ -104,7 +104,7 @@ private:
     void runMixRepricing(const QString& group);
     void quickButtonClick(int slot);
     void deleteCurrentLine();
-    void moveInGrid(int step);
+    void moveInGrid(QTableView* grid, int step);
 
     // ---- Discounts ----
     void Button7Click();

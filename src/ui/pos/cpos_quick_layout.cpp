@@ -327,7 +327,7 @@ QWidget* Tpos_quick::createMainPage()
 QWidget* Tpos_quick::createProductSearchPage()
 {
     QWidget* searchPage = page(u"find_product"_s);
-    auto* layout = new QGridLayout(searchPage);
+    auto* layout = new QHBoxLayout(searchPage);
     m_ui.RadioGroup1 = named(new QGroupBox(u"ค้นหาโดย"_s, searchPage), u"RadioGroup1"_s);
     auto* choice = new QHBoxLayout(m_ui.RadioGroup1);
     m_ui.RadioButton1 = named(new QRadioButton(u"รหัสสินค้า"_s, m_ui.RadioGroup1), u"RadioButton1"_s);
@@ -349,17 +349,19 @@ QWidget* Tpos_quick::createProductSearchPage()
     m_ui.Button6 = command(u"Button6"_s, u"ESC ยกเลิก"_s, u"plain"_s, searchPage);
     m_ui.Button13 = command(u"Button13"_s, u"Refresh"_s, u"plain"_s, searchPage);
 
-    layout->addWidget(m_ui.RadioGroup1, 0, 0);
-    layout->addWidget(m_ui.Label28, 1, 0);
-    layout->addWidget(m_ui.MaskEdit1, 2, 0);
-    layout->addWidget(m_ui.DBGrid5, 3, 0, 4, 1);
-    layout->addWidget(m_ui.Image21, 0, 1, 3, 1);
-    layout->addWidget(m_ui.Label29, 3, 1);
-    layout->addWidget(m_ui.Button5, 4, 1);
-    layout->addWidget(m_ui.Button6, 5, 1);
-    layout->addWidget(m_ui.Button13, 6, 1);
-    layout->setColumnStretch(0, 1);
-    layout->setRowStretch(3, 1);
+    auto* list = new QVBoxLayout;
+    list->addWidget(m_ui.RadioGroup1);
+    list->addWidget(m_ui.Label28);
+    list->addWidget(m_ui.MaskEdit1);
+    list->addWidget(m_ui.DBGrid5, 1);
+    auto* side = new QVBoxLayout;
+    side->addWidget(m_ui.Image21);
+    side->addWidget(m_ui.Label29);
+    side->addStretch();
+    for (QPushButton* button : {m_ui.Button5, m_ui.Button6, m_ui.Button13})
+        side->addWidget(button);
+    layout->addLayout(list, 1);
+    layout->addLayout(side);
     return searchPage;
 }
 
@@ -461,6 +463,7 @@ void Tpos_quick::applyStyle()
         QPushButton[role="walkin"] { background: #1e9e55; min-width: 64px; }
         QToolButton[role="quick"] { background: #ffffff; border: 1px solid #b8c4d0; border-radius: 6px;
                                     color: #1b2631; font-weight: bold; }
+        QToolButton[role="quick"][empty="true"] { background: rgba(255, 255, 255, 18); border: 1px dashed #56606b; }
         QToolButton[role="quick"]:disabled { background: #39424c; color: #6c7785; }
         QTabWidget::pane { border: 0; }
         QGroupBox { color: #f2f5f8; font-weight: bold; }
@@ -482,9 +485,11 @@ void Tpos_quick::createModel()
 
     m_products = new TextRowsModel(pos_quick_texts::productColumns(), m_lang, this);
     m_ui.DBGrid5->setModel(m_products);
+    m_ui.DBGrid5->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_ui.DBGrid5->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_customers = new TextRowsModel(pos_quick_texts::customerColumns(), m_lang, this);
     m_ui.DBGrid3->setModel(m_customers);
+    m_ui.DBGrid3->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_ui.DBGrid3->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
 }
 
@@ -509,6 +514,10 @@ void Tpos_quick::loadQuickButtons()
             button->setText(aliase);
         }
         button->setToolTip(productName.isEmpty() ? aliase : aliase + u" — "_s + productName);
+        // A slot without a product stays quiet on the panel.
+        button->setProperty("empty", query.value(u"de_pro_no"_s).toString().trimmed().isEmpty());
+        button->style()->unpolish(button);
+        button->style()->polish(button);
     }
 }
 
