@@ -1,6 +1,7 @@
 #include "ui/app/screen_commands.h"
 
 #include "ui/app/caboutme.h"
+#include "ui/backoffice/cRef_Print.h"
 
 using namespace Qt::StringLiterals;
 
@@ -10,6 +11,8 @@ QHash<QString, ScreenCommand> screenCommands()
 {
     QHash<QString, ScreenCommand> commands;
     commands.insert(u"mmabout_about"_s, {[] { return new TAboutMe; }, true});
+    // One print settings window for the run, shown again by its command.
+    commands.insert(u"mmref_print"_s, {[] { return TRef_Print::shared(); }, false});
     return commands;
 }
 
