@@ -175,6 +175,12 @@ void TestReportEngine::wrappedTextTakesTheRoomItNeeds()
     QCOMPARE(firstLine, 50 + (needed - 16));
     // The second line starts under the wrapped first one, not 20 units down.
     QVERIFY(topOf(report, 1, u"name"_s, u"L2"_s) >= firstLine + needed);
+    // The item holds every line: a text is painted inside its item's box, so
+    // a box left one row high would cut the other lines off on paper.
+    for (const PlacedItem* placed : report.find(1, u"name"_s)) {
+        if (placed->item.text == longName)
+            QCOMPARE(placed->rect.height(), needed);
+    }
 }
 
 void TestReportEngine::bandTallerThanThePageStillPrints()

@@ -72,7 +72,7 @@ ReportBand detailBand(qreal width)
     band.kind = ReportBand::Kind::Detail;
     band.height = 18;
     band.items = {
-        ReportItem::lineField(u"pro_qty"_s, QRectF(0, 1, 40, 16), u"#,##0.##"_s).sized(kPoints),
+        ReportItem::lineField(u"pro_qty"_s, QRectF(0, 1, 40, 16), u"#,##0.00"_s).sized(kPoints),
         ReportItem::lineField(u"pro_name"_s, QRectF(44, 1, width - 44 - 78, 16)).sized(kPoints).wrapped(),
         ReportItem::lineField(u"price"_s, QRectF(width - 76, 1, 76, 16), u"#,##0.00"_s).sized(kPoints),
     };

@@ -328,15 +328,20 @@ QString boundText(const ReportItem& item, const DataRow& row)
     return formatNumber(item.format, row.money(item.column));
 }
 
-// The height the band takes: its own, or more when a wrapped text needs it.
-qreal bandHeight(const ReportBand& band)
+// Makes every wrapped text as tall as its lines need and gives the height the
+// band then takes: its own, or more when a wrapped text needs it.
+qreal fitWrappedTexts(ReportBand& band)
 {
     qreal height = band.height;
-    for (const ReportItem& item : band.items) {
-        if (item.visible && item.wrap && item.kind == ReportItem::Kind::Text && !item.text.isEmpty()) {
-            // A little room below the last line, so descenders stay inside the band.
-            height = qMax(height, item.rect.top() + wrappedTextHeight(item, item.rect.width()) + 2);
-        }
+    for (ReportItem& item : band.items) {
+        if (!item.visible || !item.wrap || item.kind != ReportItem::Kind::Text || item.text.isEmpty())
+            continue;
+        const qreal needed = wrappedTextHeight(item, item.rect.width());
+        if (needed <= item.rect.height())
+            continue;
+        item.rect.setHeight(needed);
+        // A little room below the last line, so descenders stay inside the band.
+        height = qMax(height, item.rect.bottom() + 2);
     }
     return height;
 }
@@ -411,7 +416,7 @@ private:
         m_bodyOnPage = false;
         if (m_title) {
             if (auto band = prepared(*m_title, nullptr, -1, isLastByCount()))
-                place(*band, bandHeight(*band));
+                place(*band, fitWrappedTexts(*band));
         }
     }
 
@@ -420,7 +425,7 @@ private:
         m_endOfContent = m_y;
         if (m_footer) {
             if (auto band = prepared(*m_footer, nullptr, -1, last)) {
-                const qreal height = bandHeight(*band);
+                const qreal height = fitWrappedTexts(*band);
                 // A roll has no foot: the footer follows the content.
                 if (!m_layout.fitHeightToContent)
                     m_y = m_bottom - height;
@@ -436,7 +441,7 @@ private:
         auto band = prepared(source, line, lineIndex, isLastByCount());
         if (!band)
             return;
-        qreal height = bandHeight(*band);
+        qreal height = fitWrappedTexts(*band);
         // A band that does not fit goes on the next page, unless the page holds
         // no body yet: then it could fit nowhere and is printed here anyway.
         if (m_y + height > m_bottom - m_footerRoom && m_bodyOnPage) {
@@ -445,7 +450,7 @@ private:
             band = prepared(source, line, lineIndex, isLastByCount());
             if (!band)
                 return;
-            height = bandHeight(*band);
+            height = fitWrappedTexts(*band);
         }
         place(*band, height);
         m_bodyOnPage = true;
