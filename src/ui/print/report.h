@@ -25,9 +25,27 @@
 //
 // Geometry is in layout units of 1/96 inch, relative to the band's top-left
 // corner inside the page margins. Margins are in millimetres.
+//
+// A report screen's list, previewed:
+//
+//   ReportData data;
+//   QSqlQuery rows = db.select(u"select pro_no, pro_name, pro_sprice from product order by pro_no"_s);
+//   while (rows.next())
+//       data.lines << DataRow::fromRecord(rows.record());
+//   ReportLayout layout;
+//   layout.name = u"Trep_products"_s;
+//   layout.marginsMm = QMarginsF(10, 10, 10, 10);
+//   layout.bands = {
+//       {ReportBand::Kind::Title, 30, {ReportItem::caption(u"title"_s, {0, 0, 600, 24}, u"ทะเบียนสินค้า"_s).sized(14)}},
+//       {ReportBand::Kind::Detail, 20, {ReportItem::lineField(u"pro_no"_s, {0, 0, 120, 18}),
+//                                       ReportItem::lineField(u"pro_name"_s, {124, 0, 360, 18}),
+//                                       ReportItem::lineField(u"pro_sprice"_s, {490, 0, 110, 18}, u"#,##0.00"_s)}},
+//   };
+//   reportOutput().preview(prepareReport(layout, data));
 
 #include "core/app/money.h"
 
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QMarginsF>
