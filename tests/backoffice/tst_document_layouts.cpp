@@ -272,7 +272,10 @@ void TestDocumentLayouts::amountInWords()
     korvel::test::insertSale(folder, kBill1, {{u"X1"_s, u"ชุดทดสอบ"_s, 1, u"ชุด"_s, sum, 0, {}, {}}});
     const PreparedReport report = prepareNamed(layout, loadSale(kBill1));
     QCOMPARE(report.textOf(report.pageCount(), u"words"_s), words);
-    QVERIFY(pageShows(renderPages(report).last(), words));
+    // Long English words may wrap after a hyphen: each piece is on the page.
+    const QString lastPage = renderPages(report).last();
+    for (const QString& piece : words.split(u'-'))
+        QVERIFY2(pageShows(lastPage, piece), qPrintable(piece));
 }
 
 void TestDocumentLayouts::lotRows_data()
