@@ -200,6 +200,7 @@ void TestSchema::noOtherTables()
     QStringList expected;
     for (const auto& entry : expectedTables())
         expected << entry.first;
+    expected << u"stock_lot"_s;   // the stock sums kept by triggers
     expected.sort();
     QCOMPARE(present, expected);
 }
