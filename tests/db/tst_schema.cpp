@@ -1,10 +1,12 @@
 // The prepared database: every table and column in its physical order and
 // declared type, the keys that refuse duplicates, and the seeded rows.
 #include "core/db/connection.h"
+#include "core/db/document_kinds.h"
 #include "core/db/schema.h"
 #include "core/users/password_hash.h"
 #include "temp_data_folder.h"
 
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QTest>
@@ -152,8 +154,8 @@ private Q_SLOTS:
     void noOtherTables();
     void keysRefuseDuplicates_data();
     void keysRefuseDuplicates();
-    void stockSumsUseAnIndex_data();
-    void stockSumsUseAnIndex();
+    void statementsUseAnIndex_data();
+    void statementsUseAnIndex();
     void seedRows();
     void demoShop();
 };
@@ -239,7 +241,7 @@ void TestSchema::keysRefuseDuplicates()
     QVERIFY(!db.tryWrite([&](korvel::Tx& tx) { tx.exec(duplicate); }).committed);
 }
 
-void TestSchema::stockSumsUseAnIndex_data()
+void TestSchema::statementsUseAnIndex_data()
 {
     QTest::addColumn<QString>("statement");
     QTest::newRow("lot received")
@@ -249,18 +251,48 @@ void TestSchema::stockSumsUseAnIndex_data()
     QTest::newRow("product received") << u"select Pro_Qty from Order1 where Pro_No = 'P' and stk_post = 2.00"_s;
     QTest::newRow("lines of a bill") << u"select * from invoice1 where inv_no = 'X' order by auto"_s;
     QTest::newRow("header by number") << u"select * from invoice where inv_no = 'X'"_s;
+    QTest::newRow("highest number of a series")
+        << u"select inv_no from order0 where "_s + korvel::seriesCondition() + u" order by inv_no desc limit 1"_s;
+    QTest::newRow("a series in number order")
+        << u"select inv_no, inv_date, cust_name from invoice where "_s + korvel::seriesCondition()
+               + u" order by inv_no"_s;
+    QTest::newRow("customer by telephone") << u"select * from customer where cust_tel = '0812345678'"_s;
+    QTest::newRow("product list by name") << u"select pro_no, pro_name from product order by pro_name"_s;
+    // The reports' periods, written as the reports write them.
+    QTest::newRow("sales of a period")
+        << u"select inv_no, inv_date, sum_total from invoice where substr(Inv_date,7,4)||substr(Inv_date,4,2)"
+           u"||substr(Inv_date,1,2) between '20240101' and '20240131'"_s;
+    QTest::newRow("purchases of a period")
+        << u"select inv_no, inv_date, sum_total from order0 where substr(Inv_date,7,4)||substr(Inv_date,4,2)"
+           u"||substr(Inv_date,1,2) between '20240101' and '20240131'"_s;
+    QTest::newRow("sales listing by date and time")
+        << u"select invoice.inv_no from invoice, invoice1 where invoice.inv_no = invoice1.inv_no and "
+           u"substr(invoice.Inv_date,7,4)|| substr(invoice.Inv_date,4,2)|| substr(invoice.Inv_date,1,2)|| "
+           u"invoice.Inv_Time between '2024010100:00:00' and '2024013123:59:59'"_s;
+    QTest::newRow("best sellers of a period")
+        << u"select pro_no, pro_name, sum(pro_qty) as sqty, sum(total) as st from invoice1 where "
+           u"substr(Inv_date,7,4) || substr(Inv_date,4,2) || substr(Inv_date,1,2) between '20240101' and "
+           u"'20240131' and substr(Inv_No,5,1)='1' group by pro_no, pro_name"_s;
+    QTest::newRow("stock card of a product")
+        << u"select Invoice.Inv_no from Invoice left outer Join Invoice1 on Invoice.Inv_No = Invoice1.Inv_No "
+           u"where Invoice1.pro_no ='P' and substr(Invoice.Inv_date,7,4) || substr(Invoice.Inv_date,4,2) || "
+           u"substr(Invoice.Inv_date,1,2) < '20240101'"_s;
 }
 
-void TestSchema::stockSumsUseAnIndex()
+void TestSchema::statementsUseAnIndex()
 {
     QFETCH(QString, statement);
     TempDataFolder folder(TempDataFolder::Content::Seed);
     Db db(u"test"_s, folder.databasePath());
-    QSqlQuery plan = db.select(u"explain query plan "_s + statement);
+    const korvel::Binds binds =
+        statement.contains(u":phead"_s) ? korvel::seriesBinds(u"BILL1"_s) : korvel::Binds();
+    QSqlQuery plan = db.select(u"explain query plan "_s + statement, binds);
     QString detail;
     while (plan.next())
         detail += plan.value(3).toString() + u"; "_s;
-    QVERIFY2(detail.contains(u"USING"_s) && !detail.contains(u"SCAN"_s), qPrintable(detail));
+    // A whole list may be read in the order of a covering index; a table is never read through.
+    static const QRegularExpression tableScan(u"SCAN (?![^;]*COVERING INDEX)"_s);
+    QVERIFY2(detail.contains(u"USING"_s) && !tableScan.match(detail).hasMatch(), qPrintable(detail));
 }
 
 void TestSchema::seedRows()
