@@ -34,6 +34,15 @@ private:
 
 class Db;
 
+// Where the database file lives decides its journal when a connection opens
+// (Db::open). The probe names the network file system that holds the file,
+// or gives empty text for a local disk; tests replace it, and an empty
+// function restores the real one (networkFileSystemOf).
+using NetworkProbe = std::function<QString(const QString& databasePath)>;
+void setNetworkProbe(NetworkProbe probe);
+// The file beside a database that says tills reach it over a network.
+QString networkMarkPath(const QString& databasePath);
+
 // The statements of one write transaction (see Db::write).
 class Tx {
 public:
@@ -76,6 +85,8 @@ public:
     QSqlDatabase handle() const { return m_db; }
     QString connectionName() const { return m_name; }
     QString databasePath() const { return m_path; }
+    // The journal in force on this connection: "wal" or "delete".
+    QString journalMode() const { return m_journalMode; }
 
     // The read pattern: runs a statement and returns the query positioned
     // before its first row. A failure is shown in the standard error box and
@@ -101,10 +112,12 @@ public:
 
 private:
     void open();
+    bool chooseJournal();
 
     QString m_name;
     QString m_path;
     QString m_openError;
+    QString m_journalMode;
     QSqlDatabase m_db;
     bool m_inTransaction = false;
 };
