@@ -126,32 +126,77 @@ QSqlQuery Tx::exec(const QString& sql, const Binds& binds)
     return query;
 }
 
-qint64 Tx::insert(const QString& table, const Row& row)
+QString insertSql(const QString& table, const QStringList& columns)
+{
+    QStringList placeholders;
+    for (const QString& column : columns)
+        placeholders << u':' + checkedIdentifier(column);
+    return u"insert into "_s + checkedIdentifier(table) + u" ("_s + columns.join(u',') + u") values ("_s
+           + placeholders.join(u',') + u')';
+}
+
+Binds insertBinds(const Row& row)
+{
+    Binds binds;
+    binds.reserve(row.size());
+    for (const auto& [column, value] : row)
+        binds.append({u':' + column, value});
+    return binds;
+}
+
+QString updateSql(const QString& table, const QStringList& columns, const QString& whereSql)
+{
+    QStringList assignments;
+    for (const QString& column : columns)
+        assignments << checkedIdentifier(column) + u"=:set_"_s + column;
+    return u"update "_s + checkedIdentifier(table) + u" set "_s + assignments.join(u',') + u' ' + whereSql;
+}
+
+Binds updateBinds(const Row& values)
+{
+    Binds binds;
+    binds.reserve(values.size());
+    for (const auto& [column, value] : values)
+        binds.append({u":set_"_s + column, value});
+    return binds;
+}
+
+QStringList columnsOf(const Row& row)
 {
     QStringList columns;
-    QStringList placeholders;
-    Binds binds;
-    for (const auto& [column, value] : row) {
-        columns << checkedIdentifier(column);
-        placeholders << u':' + column;
-        binds.append({u':' + column, value});
-    }
-    const QString sql = u"insert into "_s + checkedIdentifier(table) + u" ("_s + columns.join(u',')
-                        + u") values ("_s + placeholders.join(u',') + u')';
-    QSqlQuery query = exec(sql, binds);
+    columns.reserve(row.size());
+    for (const auto& entry : row)
+        columns << entry.first;
+    return columns;
+}
+
+qint64 Tx::insert(const QString& table, const Row& row)
+{
+    QSqlQuery query = exec(insertSql(table, columnsOf(row)), insertBinds(row));
     return query.lastInsertId().toLongLong();
+}
+
+// ---- Statement ----
+
+QSqlQuery& Statement::run(const Binds& binds)
+{
+    if (!m_prepared) {
+        m_query = QSqlQuery(m_db.handle());
+        m_query.setForwardOnly(true);
+        if (!m_db.isOpen() || !m_query.prepare(m_sql))
+            throw DbError(m_query.lastError().text() + u" ["_s + m_sql.simplified() + u']');
+        m_prepared = true;
+    }
+    for (const auto& [name, value] : binds)
+        m_query.bindValue(name, value);
+    if (!m_query.exec())
+        throw DbError(m_query.lastError().text() + u" ["_s + m_sql.simplified() + u']');
+    return m_query;
 }
 
 void Tx::update(const QString& table, const Row& values, const QString& whereSql, const Binds& whereBinds)
 {
-    QStringList assignments;
-    Binds binds;
-    for (const auto& [column, value] : values) {
-        assignments << checkedIdentifier(column) + u"=:set_"_s + column;
-        binds.append({u":set_"_s + column, value});
-    }
-    binds.append(whereBinds);
-    exec(u"update "_s + checkedIdentifier(table) + u" set "_s + assignments.join(u',') + u' ' + whereSql, binds);
+    exec(updateSql(table, columnsOf(values), whereSql), updateBinds(values) + whereBinds);
 }
 
 void Tx::fail(const QString& reason)
@@ -226,6 +271,9 @@ bool Db::chooseJournal()
         m_openError = walHeldMessage(m_path);
         return false;
     }
+    if (network.isEmpty())
+        query.exec(u"PRAGMA mmap_size = 268435456"_s);
+    query.finish();
     return true;
 }
 

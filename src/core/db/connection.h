@@ -122,6 +122,38 @@ private:
     bool m_inTransaction = false;
 };
 
+// A statement kept prepared on its connection and run again with new values.
+// Preparing costs about as much as running a simple statement, so a screen
+// keeps the few it runs on every key press (the till's line entry). It lives
+// no longer than its Db.
+class Statement {
+public:
+    Statement(Db& db, QString sql) : m_db(db), m_sql(std::move(sql)) {}
+    // Runs with `binds` and returns the query positioned before its first row,
+    // valid until the next run. Throws DbError on failure, so that inside
+    // Db::write the transaction rolls back. A select whose rows are not all
+    // read must be finished (finish()), or it keeps its read transaction open.
+    QSqlQuery& run(const Binds& binds);
+    void finish() { m_query.finish(); }
+
+private:
+    Db& m_db;
+    QString m_sql;
+    QSqlQuery m_query;
+    bool m_prepared = false;
+};
+
+// "insert into <table> (c1,c2,...) values (:c1,:c2,...)" and its binds, as
+// Tx::insert writes a row.
+QString insertSql(const QString& table, const QStringList& columns);
+Binds insertBinds(const Row& row);
+// "update <table> set c1=:set_c1,... <whereSql>" and the binds of the values,
+// as Tx::update writes them.
+QString updateSql(const QString& table, const QStringList& columns, const QString& whereSql);
+Binds updateBinds(const Row& values);
+// The column names of a row, in order.
+QStringList columnsOf(const Row& row);
+
 // Prepares and runs a statement with its binds on a connection; returns
 // false with the error text on failure. Shared by Db and Tx.
 bool runStatement(QSqlQuery& query, const QString& sql, const Binds& binds, QString* error);

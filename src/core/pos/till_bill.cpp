@@ -18,8 +18,23 @@ namespace {
 const QString kCustomerColumns = u"cust_no, cust_name, cust_group, cust_attn, cust_card, cust_birth, cust_cre, "
                                  u"cust_disc, cust_add1, cust_add2, cust_add4, cust_zip, cust_tel, cust_fax"_s;
 
+// The lines of the bill are re-read after every change: their columns are
+// read by position, in the order of kLineColumns.
 const QString kLineColumns = u"auto, pro_no, pro_name, pro_mix, attrib, pro_unit, cut_stock, pro_qty, unit_price, "
                              u"discount, price, s_price, tax_rate, tax, total"_s;
+enum LineColumn {
+    LineAuto, LineProNo, LineProName, LineProMix, LineAttrib, LineProUnit, LineCutStock, LineQty, LineUnitPrice,
+    LineDiscount, LinePrice, LineCostPrice, LineTaxRate, LineTax, LineTotal
+};
+
+// The product columns a line needs, in the order of ProductColumn.
+const QString kProductColumns = u"pro_no, pro_name, pro_mix, pro_unit, cut_stock, lot_default, type_price, "
+                                u"pro_bprice, tax_rate, pro_total, pro_sprice, pro_sp2, pro_sp3, pro_sp4, pro_sp5, "
+                                u"scale1, scale2, scale3, scale4, scale5, price1_mix, price2_mix, price3_mix"_s;
+enum ProductColumn {
+    ProProNo, ProProName, ProProMix, ProProUnit, ProCutStock, ProLotDefault, ProTypePrice, ProBuyPrice, ProTaxRate,
+    ProOpening, ProLevels, ProThresholds = ProLevels + 5, ProMixPrices = ProThresholds + 5
+};
 
 QString text(const QSqlQuery& query, const char* column)
 {
@@ -35,6 +50,16 @@ QVariant textValue(const QString& value)
 Money money(const QSqlQuery& query, const char* column)
 {
     return Money::fromVariant(query.value(QString::fromLatin1(column)));
+}
+
+QString textAt(const QSqlQuery& query, int column)
+{
+    return query.value(column).toString();
+}
+
+Money moneyAt(const QSqlQuery& query, int column)
+{
+    return Money::fromVariant(query.value(column));
 }
 
 std::optional<Customer> readCustomer(Db& db, const QString& where, const QString& value)
@@ -64,38 +89,36 @@ std::optional<Customer> readCustomer(Db& db, const QString& where, const QString
 // What a line needs of its product.
 struct ProductRow {
     QString pro_no, pro_name, pro_mix, pro_unit, cut_stock, lot_default, type_price;
-    Money pro_bprice, tax_rate;
+    Money pro_bprice, tax_rate, pro_total;
     PriceLevels levels;
     Thresholds thresholds;  // the product's own copy, used by mixed-item repricing
     std::array<Money, 3> mixPrices;
 };
 
-std::optional<ProductRow> readProduct(Db& db, const QString& code)
+// Throws DbError when the read fails.
+std::optional<ProductRow> readProduct(Statement& statement, const QString& code)
 {
-    auto query = db.trySelect(
-        u"select pro_no, pro_name, pro_mix, pro_unit, cut_stock, lot_default, type_price, pro_bprice, "
-        u"tax_rate, pro_sprice, pro_sp2, pro_sp3, pro_sp4, pro_sp5, scale1, scale2, scale3, scale4, scale5, "
-        u"price1_mix, price2_mix, price3_mix from product where pro_no = :pro_no"_s,
-        {{u":pro_no"_s, code}});
-    if (!query)
-        throw DbError(u"cannot read the product "_s + code);
+    QSqlQuery* query = &statement.run({{u":pro_no"_s, code}});
     if (!query->next())
         return std::nullopt;
     ProductRow p;
-    p.pro_no = text(*query, "pro_no");
-    p.pro_name = text(*query, "pro_name");
-    p.pro_mix = text(*query, "pro_mix");
-    p.pro_unit = text(*query, "pro_unit");
-    p.cut_stock = text(*query, "cut_stock");
-    p.lot_default = text(*query, "lot_default");
-    p.type_price = text(*query, "type_price");
-    p.pro_bprice = money(*query, "pro_bprice");
-    p.tax_rate = money(*query, "tax_rate");
-    p.levels = {money(*query, "pro_sprice"), money(*query, "pro_sp2"), money(*query, "pro_sp3"),
-        money(*query, "pro_sp4"), money(*query, "pro_sp5")};
-    p.thresholds = {money(*query, "scale1"), money(*query, "scale2"), money(*query, "scale3"), money(*query, "scale4"),
-        money(*query, "scale5")};
-    p.mixPrices = {money(*query, "price1_mix"), money(*query, "price2_mix"), money(*query, "price3_mix")};
+    p.pro_no = textAt(*query, ProProNo);
+    p.pro_name = textAt(*query, ProProName);
+    p.pro_mix = textAt(*query, ProProMix);
+    p.pro_unit = textAt(*query, ProProUnit);
+    p.cut_stock = textAt(*query, ProCutStock);
+    p.lot_default = textAt(*query, ProLotDefault);
+    p.type_price = textAt(*query, ProTypePrice);
+    p.pro_bprice = moneyAt(*query, ProBuyPrice);
+    p.tax_rate = moneyAt(*query, ProTaxRate);
+    p.pro_total = moneyAt(*query, ProOpening);
+    for (int i = 0; i < 5; ++i) {
+        p.levels[i] = moneyAt(*query, ProLevels + i);
+        p.thresholds[i] = moneyAt(*query, ProThresholds + i);
+    }
+    for (int i = 0; i < 3; ++i)
+        p.mixPrices[i] = moneyAt(*query, ProMixPrices + i);
+    statement.finish();
     return p;
 }
 
@@ -159,10 +182,27 @@ std::optional<Customer> findCustomerByCode(Db& db, const QString& code)
 
 // ---- The bill ----
 
+// The statements the till runs for every scanned product, kept prepared; the
+// writes are made from the first row they write.
+struct TillBill::Statements {
+    explicit Statements(Db& db)
+        : product(db, u"select "_s + kProductColumns + u" from product where pro_no = :pro_no"_s),
+          lines(db, u"select "_s + kLineColumns + u" from invoice1 where inv_no = :inv_no order by auto"_s)
+    {
+    }
+    Statement product;
+    Statement lines;
+    std::optional<Statement> insertLine;
+    std::array<std::optional<Statement>, 2> headerTotals;   // without, with the salesperson
+};
+
 TillBill::TillBill(Db& db, TillSettings settings, Thresholds thresholds)
-    : m_db(db), m_settings(std::move(settings)), m_thresholds(thresholds)
+    : m_db(db), m_statements(std::make_unique<Statements>(db)), m_settings(std::move(settings)),
+      m_thresholds(thresholds)
 {
 }
+
+TillBill::~TillBill() = default;
 
 TillBill::StartResult TillBill::start(const Customer& customer)
 {
@@ -248,30 +288,27 @@ void TillBill::close()
     m_lineCounter = 0;
 }
 
-QList<BillLine> TillBill::readLines(Db& db) const
+QList<BillLine> TillBill::readLines() const
 {
-    auto query = db.trySelect(u"select "_s + kLineColumns + u" from invoice1 where inv_no = :inv_no order by auto"_s,
-        {{u":inv_no"_s, m_number}});
-    if (!query)
-        throw DbError(u"cannot read the lines of "_s + m_number);
+    QSqlQuery* query = &m_statements->lines.run({{u":inv_no"_s, m_number}});
     QList<BillLine> lines;
     while (query->next()) {
         BillLine line;
-        line.autoId = query->value(0).toLongLong();
-        line.pro_no = text(*query, "pro_no");
-        line.pro_name = text(*query, "pro_name");
-        line.pro_mix = text(*query, "pro_mix");
-        line.attrib = text(*query, "attrib");
-        line.pro_unit = text(*query, "pro_unit");
-        line.cut_stock = text(*query, "cut_stock");
-        line.quantity = money(*query, "pro_qty");
-        line.unitPrice = money(*query, "unit_price");
-        line.discount = money(*query, "discount");
-        line.price = money(*query, "price");
-        line.costPrice = money(*query, "s_price");
-        line.taxRate = money(*query, "tax_rate");
-        line.tax = money(*query, "tax");
-        line.total = money(*query, "total");
+        line.autoId = query->value(LineAuto).toLongLong();
+        line.pro_no = textAt(*query, LineProNo);
+        line.pro_name = textAt(*query, LineProName);
+        line.pro_mix = textAt(*query, LineProMix);
+        line.attrib = textAt(*query, LineAttrib);
+        line.pro_unit = textAt(*query, LineProUnit);
+        line.cut_stock = textAt(*query, LineCutStock);
+        line.quantity = moneyAt(*query, LineQty);
+        line.unitPrice = moneyAt(*query, LineUnitPrice);
+        line.discount = moneyAt(*query, LineDiscount);
+        line.price = moneyAt(*query, LinePrice);
+        line.costPrice = moneyAt(*query, LineCostPrice);
+        line.taxRate = moneyAt(*query, LineTaxRate);
+        line.tax = moneyAt(*query, LineTax);
+        line.total = moneyAt(*query, LineTotal);
         lines.append(line);
     }
     return lines;
@@ -297,7 +334,10 @@ void TillBill::writeHeaderTotals(Tx& tx, const BillTotals& totals, bool withSale
     values.append({u"discount"_s, totals.discount.toVariant()});
     values.append({u"tax"_s, totals.tax.toVariant()});
     values.append({u"sum_total"_s, totals.sumTotal.toVariant()});
-    tx.update(u"invoice"_s, values, u"where inv_no = :pinv_no"_s, {{u":pinv_no"_s, m_number}});
+    std::optional<Statement>& statement = m_statements->headerTotals[withSalesperson ? 1 : 0];
+    if (!statement)
+        statement.emplace(m_db, updateSql(u"invoice"_s, columnsOf(values), u"where inv_no = :pinv_no"_s));
+    statement->run(updateBinds(values) + Binds{{u":pinv_no"_s, m_number}});
 }
 
 void TillBill::adopt(const QList<BillLine>& lines, const BillTotals& totals)
@@ -311,7 +351,7 @@ bool TillBill::reload()
     if (!isOpen())
         return true;
     try {
-        const QList<BillLine> lines = readLines(m_db);
+        const QList<BillLine> lines = readLines();
         adopt(lines, totalsOf(lines, m_cashDiscount));
         return true;
     } catch (const DbError&) {
@@ -324,7 +364,7 @@ TillBill::LineResult TillBill::enterLine(const QString& code, Money quantity, Mo
     LineResult result;
     std::optional<ProductRow> product;
     try {
-        product = readProduct(m_db, code.trimmed());
+        product = readProduct(m_statements->product, code.trimmed());
     } catch (const DbError&) {
         result.status = LineStatus::WriteFailed;
         return result;
@@ -344,13 +384,13 @@ TillBill::LineResult TillBill::enterLine(const QString& code, Money quantity, Mo
     BillTotals totals;
     const WriteResult written = m_db.tryWrite([&](Tx& tx) {
         // Checked under the write lock, so two tills cannot both sell the last unit.
-        result.available = lotBalance(m_db, product->pro_no, product->lot_default);
+        result.available = product->pro_total + lotStock(m_db, product->pro_no, product->lot_default);
         if (!lineQuantityFits(m_settings.kind(), product->cut_stock, quantity, result.available, std::nullopt)) {
             stockRefused = true;
             tx.fail(u"not enough stock"_s);
         }
         const Money cost = costPerUnit(m_db, product->pro_no, product->lot_default);
-        tx.insert(u"invoice1"_s, Row {
+        const Row line {
                                      {u"inv_no"_s, m_number},
                                      {u"of_no"_s, textValue(appState().branch_no)},
                                      {u"inv_date"_s, m_date},
@@ -377,8 +417,11 @@ TillBill::LineResult TillBill::enterLine(const QString& code, Money quantity, Mo
                                      {u"total"_s, amounts.total.toVariant()},
                                      {u"cut_stock"_s, textValue(product->cut_stock)},
                                      {u"stk_post"_s, 1.0},
-                                 });
-        lines = readLines(m_db);
+                                 };
+        if (!m_statements->insertLine)
+            m_statements->insertLine.emplace(m_db, insertSql(u"invoice1"_s, columnsOf(line)));
+        m_statements->insertLine->run(insertBinds(line));
+        lines = readLines();
         totals = totalsOf(lines, m_cashDiscount);
         writeHeaderTotals(tx, totals, true);
     });
@@ -408,7 +451,7 @@ TillBill::RepriceResult TillBill::repriceMixGroup(const QString& group)
     QList<BillLine> lines;
     BillTotals totals;
     const WriteResult written = m_db.tryWrite([&](Tx& tx) {
-        lines = readLines(m_db);
+        lines = readLines();
         Money groupQuantity;
         QHash<QString, qint64> wholeUnitsOfProduct;
         for (const BillLine& line : std::as_const(lines)) {
@@ -421,7 +464,7 @@ TillBill::RepriceResult TillBill::repriceMixGroup(const QString& group)
             if (line.pro_mix != group)
                 continue;
             if (!products.contains(line.pro_no)) {
-                const auto product = readProduct(m_db, line.pro_no);
+                const auto product = readProduct(m_statements->product, line.pro_no);
                 if (!product)
                     continue;  // the product left the registry: the line keeps its price
                 products.insert(line.pro_no, *product);
@@ -451,7 +494,7 @@ TillBill::RepriceResult TillBill::repriceMixGroup(const QString& group)
         }
         if (!changed)
             return;
-        lines = readLines(m_db);
+        lines = readLines();
         totals = totalsOf(lines, m_cashDiscount);
         writeHeaderTotals(tx, totals, false);
     });
@@ -476,7 +519,7 @@ bool TillBill::deleteLine(qint64 autoId, QString* mixGroup)
     const WriteResult written = m_db.tryWrite([&](Tx& tx) {
         tx.exec(u"delete from invoice1 where auto = :auto and inv_no = :inv_no"_s,
             {{u":auto"_s, autoId}, {u":inv_no"_s, m_number}});
-        lines = readLines(m_db);
+        lines = readLines();
         totals = totalsOf(lines, m_cashDiscount);
         writeHeaderTotals(tx, totals, false);
     });
@@ -496,7 +539,7 @@ bool TillBill::setCashDiscount(Money amount)
     BillTotals totals;
     QList<BillLine> lines;
     const WriteResult written = m_db.tryWrite([&](Tx& tx) {
-        lines = readLines(m_db);
+        lines = readLines();
         totals = totalsOf(lines, amount);
         writeHeaderTotals(tx, totals, false);
     });
@@ -514,7 +557,7 @@ bool TillBill::applyPercentToAllLines(Money percent)
     QList<BillLine> lines;
     BillTotals totals;
     const WriteResult written = m_db.tryWrite([&](Tx& tx) {
-        for (const BillLine& line : readLines(m_db)) {
+        for (const BillLine& line : readLines()) {
             const LineAmounts amounts =
                 saleLineAmounts(line.unitPrice, line.quantity, percent, line.taxRate, m_settings.taxMode());
             tx.update(u"invoice1"_s,
@@ -522,7 +565,7 @@ bool TillBill::applyPercentToAllLines(Money percent)
                     {u"tax"_s, amounts.tax.toVariant()}, {u"total"_s, amounts.total.toVariant()}},
                 u"where auto = :pauto"_s, {{u":pauto"_s, line.autoId}});
         }
-        lines = readLines(m_db);
+        lines = readLines();
         totals = totalsOf(lines, m_cashDiscount);
         writeHeaderTotals(tx, totals, true);
     });
