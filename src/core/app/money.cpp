@@ -1,6 +1,7 @@
 #include "core/app/money.h"
 
 #include <cmath>
+#include <limits>
 
 namespace korvel {
 namespace {
@@ -93,7 +94,9 @@ std::optional<Money> Money::fromText(QStringView text)
         return std::nullopt;
     for (int i = std::min(fractionDigits, 4); i < 4; ++i)
         fraction *= 10;
-    Int128 raw = whole * Scale + fraction + (roundUp ? 1 : 0);
+    const Int128 raw = whole * Scale + fraction + (roundUp ? 1 : 0);
+    if (raw > Int128(std::numeric_limits<qint64>::max()))
+        return std::nullopt;   // the largest whole part with too many decimals
     return fromRaw(qint64(negative ? -raw : raw));
 }
 

@@ -41,7 +41,7 @@ bool setObjectText(QObject* object, const QString& text)
 void applyCaptions(QWidget* window, const QList<Caption>& captions, Lang lang)
 {
     for (const Caption& entry : captions) {
-        const QString text = caption(entry.text, lang);
+        const QString text = lang == Lang::Other && !entry.design.isNull() ? entry.design : caption(entry.text, lang);
         if (entry.objectName == window->objectName()) {
             window->setWindowTitle(text);
             continue;

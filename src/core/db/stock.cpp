@@ -1,0 +1,166 @@
+#include "core/db/stock.h"
+
+#include "core/app/dialog_service.h"
+#include "core/db/connection.h"
+#include "core/db/stock_statements.h"
+
+using namespace Qt::StringLiterals;
+
+namespace korvel {
+namespace {
+
+// Adds up the first column row by row, each value taken with four decimals.
+Money sumOf(Db& db, const QString& sql, const Binds& binds)
+{
+    Money sum;
+    QSqlQuery query = db.select(sql, binds);
+    while (query.next())
+        sum += Money::fromVariant(query.value(0));
+    return sum;
+}
+
+Binds lotBinds(const QString& proNo, const QString& lot)
+{
+    return {{u":mPro_No"_s, proNo}, {u":p_sn"_s, lot}};
+}
+
+bool isSale(int kind)
+{
+    return kind == 1 || kind == 2;
+}
+
+bool isGoodsReceived(int kind)
+{
+    return kind == 3 || kind == 4;
+}
+
+// Text columns hold empty text, never NULL.
+QString text(const QString& value)
+{
+    return value.isNull() ? u""_s : value;
+}
+
+Money netPrice(Money unitPrice, Money discount)
+{
+    return unitPrice - Money::percentOf(unitPrice, discount);
+}
+
+}  // namespace
+
+Money lotStock(Db& db, const QString& proNo, const QString& lot)
+{
+    const Binds binds = lotBinds(proNo, lot);
+    return sumOf(db, stock_sql::lotReceived, binds) - sumOf(db, stock_sql::lotSold, binds);
+}
+
+Money productStock(Db& db, const QString& proNo)
+{
+    const Binds binds{{u":mPro_No"_s, proNo}};
+    return sumOf(db, stock_sql::productReceived, binds) - sumOf(db, stock_sql::productSold, binds);
+}
+
+Money openingQuantity(Db& db, const QString& proNo)
+{
+    return Money::fromVariant(
+        db.scalar(u"select pro_total from product where pro_no = :mPro_No"_s, {{u":mPro_No"_s, proNo}}));
+}
+
+Money lotBalance(Db& db, const QString& proNo, const QString& lot)
+{
+    return openingQuantity(db, proNo) + lotStock(db, proNo, lot);
+}
+
+bool lineQuantityFits(int kind, const QString& cutStock, Money qty, Money balance, std::optional<Money> oldQty)
+{
+    if (isSale(kind)) {
+        if (cutStock != u"1"_s)
+            return true;
+        return oldQty.value_or(Money()) + balance >= qty;
+    }
+    if (isGoodsReceived(kind) && oldQty)
+        return !(*oldQty - balance > qty);
+    return true;
+}
+
+bool checkLineQuantity(int kind, const QString& cutStock, Money qty, Money balance, std::optional<Money> oldQty)
+{
+    if (lineQuantityFits(kind, cutStock, qty, balance, oldQty))
+        return true;
+    // The sales screen and the purchase screen each spell the English text their own way.
+    const QString english = isSale(kind) ? u"Quantity not enough..."_s : u"Quantity not enauge..."_s;
+    inform(Tr{u"จำนวนไม่พอ..."_s, english, {}});
+    return false;
+}
+
+bool isLotReceived(Db& db, const QString& proNo, const QString& lot)
+{
+    return db.select(stock_sql::lotExists, lotBinds(proNo, lot)).next();
+}
+
+bool checkNewReceivedLot(Db& db, const QString& proNo, const QString& lot)
+{
+    if (lot.isEmpty() || !isLotReceived(db, proNo, lot))
+        return true;
+    const QString named = proNo + u"  "_s + lot;
+    inform(Tr{u"รหัสสินค้า และ Lot-NO. หรือ SN ซ้ำ "_s + named + u" ไม่สามารถบันทึกได้ ตรวจสอบด้วย... "_s,
+              u"Duplicate Lot-NO. or SN : "_s + named + u" Cannot save... "_s,
+              u"Duplicate  Lot-NO. or  SN : "_s + named + u" Cannot save... "_s});
+    return false;
+}
+
+bool checkReceivedLineDelete(Db& db, const QString& proNo, const QString& lot, Money qty)
+{
+    if (lotStock(db, proNo, lot) >= qty)
+        return true;
+    inform(Tr{u"Product not enought ไม่สามารถลบได้ จำนวนที่เหลือไม่พอ... "_s,
+              u"Cannot Delete... Product not enought."_s,
+              u"Product not enought ໄມ່ສາມາຮຸລບໄດ້ ຂຳນວນທີ່ເຫລືອໄມ່ພອ"_s});
+    return false;
+}
+
+bool receivedLineUpdatesProduct(int kind, const QString& cutStock)
+{
+    return isGoodsReceived(kind) && cutStock == u"1"_s;
+}
+
+void updateProductFromReceivedLine(Tx& tx, const ReceivedPrices& prices)
+{
+    Row values;
+    if (prices.lotDefault)
+        values.append({u"lot_default"_s, text(*prices.lotDefault)});
+    values.append({u"pro_bprice"_s, prices.purchasePrice.toVariant()});
+    static const std::array<QString, 5> saleColumns{u"pro_sprice"_s, u"pro_sp2"_s, u"pro_sp3"_s, u"pro_sp4"_s,
+                                                    u"pro_sp5"_s};
+    for (size_t i = 0; i < saleColumns.size(); ++i)
+        values.append({saleColumns[i], prices.salePrices[i].toVariant()});
+    values.append({u"type_price"_s, text(prices.typePrice)});
+    tx.update(u"product"_s, values, u"where pro_no = :ppro_no"_s, {{u":ppro_no"_s, prices.proNo}});
+}
+
+std::optional<QString> askLotDefault(const QString& lot)
+{
+    const Answer answer = ask(Tr{u"ต้องการให้ Lot No. หรือ S/N นี้ เป็น ค่าปริยาย ที่จะขายหรือไม่... "_s,
+                                 u"Use Lot No. or S/N as lot default ?... "_s, {}});
+    if (answer != Answer::Yes)
+        return std::nullopt;
+    inform(Tr{u"ใช้  "_s + lot + u"  เป็น Lot Default..."_s, u"Use  "_s + lot + u"  as Lot Default..."_s,
+              u"ໃຊ້  "_s + lot + u"  ເປັນ Lot Default..."_s});
+    return lot;
+}
+
+Money costPerUnit(Db& db, const QString& proNo, const QString& lot)
+{
+    QSqlQuery query = db.select(stock_sql::receivedPrices, lotBinds(proNo, lot));
+    Money sum;
+    qint64 rows = 0;
+    while (query.next()) {
+        const Money net = netPrice(Money::fromVariant(query.value(0)), Money::fromVariant(query.value(1)));
+        if (!lot.isEmpty())
+            return net;
+        sum += net;
+        ++rows;
+    }
+    return rows == 0 ? Money() : sum / Money::fromUnits(rows);
+}
+
+}  // namespace korvel
