@@ -77,7 +77,7 @@ void chooseByName(Tshow_product& dialog)
     QTest::mouseClick(child<QRadioButton>(dialog, u"RadioButton2"_s), Qt::LeftButton);
 }
 
-} // namespace
+}  // namespace
 
 class TestShowProduct : public QObject {
     Q_OBJECT
@@ -163,8 +163,8 @@ void TestShowProduct::searchMovesToFirstMatch()
     TempDataFolder folder(TempDataFolder::Content::Seed);
     addGeneratedProducts(folder, 600);
     addProducts(folder,
-        { u"('A050', NULL, '', 0)"_s, u"('A100', 'ABD', '', 0)"_s, u"('A200', 'AB', '', 0)"_s,
-            u"('A300', 'Ab', '', 0)"_s, u"('A400', 'abc', '', 0)"_s, u"('Z900', 'ABC', '', 0)"_s });
+        {u"('A050', NULL, '', 0)"_s, u"('A100', 'ABD', '', 0)"_s, u"('A200', 'AB', '', 0)"_s,
+            u"('A300', 'Ab', '', 0)"_s, u"('A400', 'abc', '', 0)"_s, u"('Z900', 'ABC', '', 0)"_s});
     Tshow_product dialog;
     dialog.show();
     QCOMPARE(currentCode(dialog), u"A050"_s); // code order, first row
@@ -224,14 +224,14 @@ void TestShowProduct::quantityIsTheStockOfTheDefaultLot()
     QFETCH(QString, quantity);
     TempDataFolder folder(TempDataFolder::Content::Seed);
     addProducts(folder,
-        { u"('P1', 'Rice', 'L', 50)"_s, u"('P2', 'Salt', 'M', 5)"_s, u"('P3', 'Sugar', 'L', 0)"_s,
-            u"('P4', 'Oil', NULL, 0)"_s, u"('P5', 'Flour', 'K', 0)"_s });
+        {u"('P1', 'Rice', 'L', 50)"_s, u"('P2', 'Salt', 'M', 5)"_s, u"('P3', 'Sugar', 'L', 0)"_s,
+            u"('P4', 'Oil', NULL, 0)"_s, u"('P5', 'Flour', 'K', 0)"_s});
     addLines(folder, u"order1"_s,
-        { u"('P1', 'L', 10, 2)"_s, u"('P3', 'L', 1, 2)"_s, u"('P4', '', 3, 2)"_s, u"('P5', 'K', 2.5, 2)"_s,
+        {u"('P1', 'L', 10, 2)"_s, u"('P3', 'L', 1, 2)"_s, u"('P4', '', 3, 2)"_s, u"('P5', 'K', 2.5, 2)"_s,
             // None of these count for a default lot: another lot, a free-text line, another product's lot.
-            u"('P1', 'L2', 7, 2)"_s, u"('P1', 'L', 100, 0)"_s, u"('P2', 'L', 9, 2)"_s });
+            u"('P1', 'L2', 7, 2)"_s, u"('P1', 'L', 100, 0)"_s, u"('P2', 'L', 9, 2)"_s});
     addLines(folder, u"invoice1"_s,
-        { u"('P1', 'L', 4, 1)"_s, u"('P3', 'L', 3, 1)"_s, u"('P5', 'K', 0.25, 1)"_s, u"('P1', 'L2', 3, 1)"_s });
+        {u"('P1', 'L', 4, 1)"_s, u"('P3', 'L', 3, 1)"_s, u"('P5', 'K', 0.25, 1)"_s, u"('P1', 'L2', 3, 1)"_s});
     Tshow_product dialog;
     dialog.show();
     QCOMPARE(shownValue(dialog, code, ProductListModel::QuantityColumn), quantity);
@@ -241,12 +241,12 @@ void TestShowProduct::quantityIsComputedWhenTheRowIsShown()
 {
     TempDataFolder folder(TempDataFolder::Content::Seed);
     addGeneratedProducts(folder, 3000);
-    addLines(folder, u"order1"_s, { u"('G2999', '', 10, 2)"_s });
+    addLines(folder, u"order1"_s, {u"('G2999', '', 10, 2)"_s});
     Tshow_product dialog;
     dialog.show();
     QTest::qWait(50); // the first screenful is painted
     // A sale made at another till after the list opened, of a product not yet shown.
-    addLines(folder, u"invoice1"_s, { u"('G2999', '', 4, 1)"_s });
+    addLines(folder, u"invoice1"_s, {u"('G2999', '', 4, 1)"_s});
     QTest::keyClicks(child<QLineEdit>(dialog, u"Edit1"_s), u"G2999"_s);
     QCOMPARE(currentCode(dialog), u"G2999"_s);
     QCOMPARE(shownValue(dialog, u"G2999"_s, ProductListModel::QuantityColumn), u"6"_s);
@@ -268,7 +268,7 @@ void TestShowProduct::pictureOrItsStandIn()
     QFETCH(bool, standInExists);
     QFETCH(QString, label);
     TempDataFolder folder(TempDataFolder::Content::Seed);
-    addProducts(folder, { u"('P1', 'Rice', '', 0)"_s });
+    addProducts(folder, {u"('P1', 'Rice', '', 0)"_s});
     const QString pictures = folder.path() + u"picture/"_s;
     if (pictureExists) {
         QImage image(40, 30, QImage::Format_RGB32);

@@ -24,10 +24,10 @@ struct Recorder {
     int panelsHidden = 0;
     KeyboardHost host(bool touch)
     {
-        return { [this](KeyboardTarget target, const QString& text) {
-                    delivered.append({ target, text });
+        return {[this](KeyboardTarget target, const QString& text) {
+                    delivered.append({target, text});
                 },
-            [this] { ++panelsHidden; }, touch };
+            [this] { ++panelsHidden; }, touch};
     }
 };
 
@@ -35,8 +35,8 @@ struct Recorder {
 // "Enter", "Qty" the quantity key.
 void press(Tv_keyboard& keyboard, const QStringList& keys)
 {
-    static const QHash<QString, QString> named = { { u"."_s, u"Image11"_s }, { u"0"_s, u"Image10"_s },
-        { u"Enter"_s, u"Image12"_s }, { u"Qty"_s, u"Image13"_s }, { u"BS"_s, u"Image15"_s } };
+    static const QHash<QString, QString> named = {{u"."_s, u"Image11"_s}, {u"0"_s, u"Image10"_s},
+        {u"Enter"_s, u"Image12"_s}, {u"Qty"_s, u"Image13"_s}, {u"BS"_s, u"Image15"_s}};
     for (const QString& key : keys) {
         const QString name = named.value(key, u"Image"_s + key);
         auto* button = keyboard.findChild<QPushButton*>(name);
@@ -50,7 +50,7 @@ QString display(Tv_keyboard& keyboard)
     return keyboard.findChild<QLabel*>(u"Label1"_s)->text();
 }
 
-} // namespace
+}  // namespace
 
 class TestKeyboard : public QObject {
     Q_OBJECT
@@ -80,33 +80,33 @@ void TestKeyboard::keysDeliverTheBuffer_data()
     const int product = int(KeyboardTarget::Product);
     const int quantity = int(KeyboardTarget::Quantity);
     QTest::newRow("qty 1 2 Enter, touch: product keyboard next")
-        << KeyboardTarget::Quantity << true << QStringList { u"1"_s, u"2"_s, u"Enter"_s } << u"12"_s
-        << QStringList { u"12"_s } << product;
+        << KeyboardTarget::Quantity << true << QStringList {u"1"_s, u"2"_s, u"Enter"_s} << u"12"_s
+        << QStringList {u"12"_s} << product;
     QTest::newRow("qty 1 2 Enter, no touch: nothing next")
-        << KeyboardTarget::Quantity << false << QStringList { u"1"_s, u"2"_s, u"Enter"_s } << u"12"_s
-        << QStringList { u"12"_s } << none;
+        << KeyboardTarget::Quantity << false << QStringList {u"1"_s, u"2"_s, u"Enter"_s} << u"12"_s
+        << QStringList {u"12"_s} << none;
     QTest::newRow("product in touch mode loops")
-        << KeyboardTarget::Product << true << QStringList { u"8"_s, u"8"_s, u"5"_s, u"Enter"_s } << u"885"_s
-        << QStringList { u"885"_s } << product;
+        << KeyboardTarget::Product << true << QStringList {u"8"_s, u"8"_s, u"5"_s, u"Enter"_s} << u"885"_s
+        << QStringList {u"885"_s} << product;
     QTest::newRow("empty Enter delivers empty text")
-        << KeyboardTarget::Product << false << QStringList { u"Enter"_s } << u"0"_s << QStringList { u""_s } << none;
+        << KeyboardTarget::Product << false << QStringList {u"Enter"_s} << u"0"_s << QStringList {u""_s} << none;
     QTest::newRow("back space on empty does nothing")
-        << KeyboardTarget::Customer << true << QStringList { u"BS"_s, u"BS"_s, u"5"_s, u"Enter"_s } << u"5"_s
-        << QStringList { u"5"_s } << none;
+        << KeyboardTarget::Customer << true << QStringList {u"BS"_s, u"BS"_s, u"5"_s, u"Enter"_s} << u"5"_s
+        << QStringList {u"5"_s} << none;
     QTest::newRow("back space removes the last character")
-        << KeyboardTarget::LineDiscount << true << QStringList { u"1"_s, u"2"_s, u"BS"_s, u"3"_s, u"Enter"_s }
-        << u"13"_s << QStringList { u"13"_s } << none;
+        << KeyboardTarget::LineDiscount << true << QStringList {u"1"_s, u"2"_s, u"BS"_s, u"3"_s, u"Enter"_s} << u"13"_s
+        << QStringList {u"13"_s} << none;
     QTest::newRow("point and zero") << KeyboardTarget::CashDiscount << false
-                                    << QStringList { u"1"_s, u"."_s, u"0"_s, u"5"_s, u"Enter"_s } << u"1.05"_s
-                                    << QStringList { u"1.05"_s } << none;
+                                    << QStringList {u"1"_s, u"."_s, u"0"_s, u"5"_s, u"Enter"_s} << u"1.05"_s
+                                    << QStringList {u"1.05"_s} << none;
     QTest::newRow("no check that it is a number")
-        << KeyboardTarget::PercentForAllLines << false << QStringList { u"."_s, u"."_s, u"Enter"_s } << u".."_s
-        << QStringList { u".."_s } << none;
+        << KeyboardTarget::PercentForAllLines << false << QStringList {u"."_s, u"."_s, u"Enter"_s} << u".."_s
+        << QStringList {u".."_s} << none;
     QTest::newRow("quantity key in touch mode opens the quantity keyboard")
-        << KeyboardTarget::Product << true << QStringList { u"5"_s, u"Qty"_s } << u"5"_s << QStringList {} << quantity;
+        << KeyboardTarget::Product << true << QStringList {u"5"_s, u"Qty"_s} << u"5"_s << QStringList {} << quantity;
     QTest::newRow("quantity key without touch mode does nothing")
-        << KeyboardTarget::Product << false << QStringList { u"Qty"_s, u"7"_s, u"Enter"_s } << u"7"_s
-        << QStringList { u"7"_s } << none;
+        << KeyboardTarget::Product << false << QStringList {u"Qty"_s, u"7"_s, u"Enter"_s} << u"7"_s
+        << QStringList {u"7"_s} << none;
 }
 
 void TestKeyboard::keysDeliverTheBuffer()
@@ -123,7 +123,7 @@ void TestKeyboard::keysDeliverTheBuffer()
     QCOMPARE(display(keyboard), u"0"_s);
     press(keyboard, keys.mid(0, keys.size() - 1));
     QCOMPARE(display(keyboard), displayBeforeLast);
-    press(keyboard, { keys.last() });
+    press(keyboard, {keys.last()});
 
     QStringList texts;
     for (const auto& [deliveredTarget, text] : till.delivered) {
@@ -176,7 +176,7 @@ void TestKeyboard::panelsHiddenOnEveryClose()
     if (closeBy == u"Esc"_s)
         QTest::keyClick(&keyboard, Qt::Key_Escape);
     else
-        press(keyboard, { closeBy });
+        press(keyboard, {closeBy});
     QVERIFY(!keyboard.isVisible());
     QCOMPARE(till.panelsHidden, 1);
 }
@@ -224,11 +224,11 @@ void TestKeyboard::touchModeLoops()
     Recorder till;
     // What the cashier presses on each keyboard as it opens.
     QList<QStringList> script = {
-        { u"1"_s, u"2"_s, u"Enter"_s },
-        { u"8"_s, u"Enter"_s },
-        { u"Qty"_s },
-        { u"3"_s, u"Enter"_s },
-        { u"Esc"_s },
+        {u"1"_s, u"2"_s, u"Enter"_s},
+        {u"8"_s, u"Enter"_s},
+        {u"Qty"_s},
+        {u"3"_s, u"Enter"_s},
+        {u"Esc"_s},
     };
     QList<KeyboardTarget> opened;
     QTimer driver;
@@ -243,7 +243,7 @@ void TestKeyboard::touchModeLoops()
         }
         const QStringList keys = script.takeFirst();
         opened << keyboard->target();
-        if (keys == QStringList { u"Esc"_s })
+        if (keys == QStringList {u"Esc"_s})
             QTest::keyClick(keyboard, Qt::Key_Escape);
         else
             press(*keyboard, keys);
@@ -252,11 +252,11 @@ void TestKeyboard::touchModeLoops()
     Tv_keyboard::run(KeyboardTarget::Quantity, till.host(true));
     driver.stop();
 
-    const QList<KeyboardTarget> expectedOpened = { KeyboardTarget::Quantity, KeyboardTarget::Product,
-        KeyboardTarget::Product, KeyboardTarget::Quantity, KeyboardTarget::Product };
+    const QList<KeyboardTarget> expectedOpened = {KeyboardTarget::Quantity, KeyboardTarget::Product,
+        KeyboardTarget::Product, KeyboardTarget::Quantity, KeyboardTarget::Product};
     QCOMPARE(opened, expectedOpened);
-    const QList<std::pair<KeyboardTarget, QString>> expectedDelivered = { { KeyboardTarget::Quantity, u"12"_s },
-        { KeyboardTarget::Product, u"8"_s }, { KeyboardTarget::Quantity, u"3"_s } };
+    const QList<std::pair<KeyboardTarget, QString>> expectedDelivered
+        = {{KeyboardTarget::Quantity, u"12"_s}, {KeyboardTarget::Product, u"8"_s}, {KeyboardTarget::Quantity, u"3"_s}};
     QCOMPARE(till.delivered, expectedDelivered);
     QCOMPARE(till.panelsHidden, 5);
 }

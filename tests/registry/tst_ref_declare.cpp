@@ -46,7 +46,7 @@ QStringList storedButton(const QString& slot)
     korvel::Db db(u"check"_s);
     auto query = db.trySelect(
         u"select de_show, de_aliase, de_pro_no, de_pro_name, de_pict from declare_product where de_no = :s"_s,
-        { { u":s"_s, slot } });
+        {{u":s"_s, slot}});
     QStringList values;
     if (query && query->next()) {
         for (int column = 0; column < 5; ++column)
@@ -81,12 +81,12 @@ void chooseProduct(TRef_declare& screen, const QString& code)
 bool browsing(TRef_declare& screen)
 {
     bool enabled = true;
-    for (const QString& name : { u"Button1"_s, u"Button2"_s, u"Button3"_s })
+    for (const QString& name : {u"Button1"_s, u"Button2"_s, u"Button3"_s})
         enabled = enabled && child<QPushButton>(screen, name)->isEnabled();
     return enabled && !child<QFrame>(screen, u"Panel1"_s)->isVisible();
 }
 
-} // namespace
+}  // namespace
 
 class TestRefDeclare : public QObject {
     Q_OBJECT
@@ -112,25 +112,25 @@ void TestRefDeclare::saveStoresTheButton_data()
     QTest::addColumn<QStringList>("stored"); // de_aliase, de_pro_no, de_pro_name, de_pict
 
     QTest::newRow("clear 005 keeps its picture") << 1 << u"005"_s << true << QString() << QString() << false
-                                                 << QStringList { u"ว่าง"_s, u""_s, u""_s, u"mama1.jpg"_s };
+                                                 << QStringList {u"ว่าง"_s, u""_s, u""_s, u"mama1.jpg"_s};
     QTest::newRow("A100, caption untouched") << 1 << u"011"_s << false << u"A100"_s << QString() << false
-                                             << QStringList { u"A100"_s, u"A100"_s, u"Soap"_s, u""_s };
+                                             << QStringList {u"A100"_s, u"A100"_s, u"Soap"_s, u""_s};
     QTest::newRow("003 takes 003.jpg, apostrophe in the name")
         << 1 << u"001"_s << false << u"003"_s << QString() << false
-        << QStringList { u"003"_s, u"003"_s, u"Kid's milk"_s, u"003.jpg"_s };
+        << QStringList {u"003"_s, u"003"_s, u"Kid's milk"_s, u"003.jpg"_s};
     QTest::newRow("017 keeps the picture") << 1 << u"001"_s << false << u"017"_s << QString() << false
-                                           << QStringList { u"017"_s, u"017"_s, u"Tea"_s, u"water.jpg"_s };
+                                           << QStringList {u"017"_s, u"017"_s, u"Tea"_s, u"water.jpg"_s};
     QTest::newRow("typed caption with an apostrophe, saved by Enter")
         << 1 << u"002"_s << false << u"A100"_s << u"Joe's"_s << true
-        << QStringList { u"Joe's"_s, u"A100"_s, u"Soap"_s, u"water15.jpg"_s };
+        << QStringList {u"Joe's"_s, u"A100"_s, u"Soap"_s, u"water15.jpg"_s};
     QTest::newRow("new caption alone keeps the product")
         << 1 << u"002"_s << false << QString() << u"Big water"_s << false
-        << QStringList { u"Big water"_s, u"8850999220024"_s, u"น้ำดื่มตราช้าง 1.5 ลิตร"_s, u"water15.jpg"_s };
+        << QStringList {u"Big water"_s, u"8850999220024"_s, u"น้ำดื่มตราช้าง 1.5 ลิตร"_s, u"water15.jpg"_s};
     QTest::newRow("caption cut to the column's 15 characters")
         << 1 << u"011"_s << false << u"A100"_s << u"1234567890ABCDEFG"_s << false
-        << QStringList { u"1234567890ABCDE"_s, u"A100"_s, u"Soap"_s, u""_s };
+        << QStringList {u"1234567890ABCDE"_s, u"A100"_s, u"Soap"_s, u""_s};
     QTest::newRow("set from the second page") << 2 << u"012"_s << false << u"020"_s << QString() << false
-                                              << QStringList { u"020"_s, u"020"_s, u"Coffee"_s, u"020.jpg"_s };
+                                              << QStringList {u"020"_s, u"020"_s, u"Coffee"_s, u"020.jpg"_s};
 }
 
 void TestRefDeclare::saveStoresTheButton()
@@ -171,7 +171,7 @@ void TestRefDeclare::saveStoresTheButton()
         QTest::mouseClick(child<QPushButton>(screen, u"Button4"_s), Qt::LeftButton);
     }
 
-    QCOMPARE(storedButton(slot), QStringList { number } + stored);
+    QCOMPARE(storedButton(slot), QStringList {number} + stored);
     QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.texts().join(u'|')));
     QVERIFY(browsing(screen));
     // The list shows the new row and stays on it.

@@ -1,34 +1,11 @@
 #include "core/pos/product_list_model.h"
 
 #include "core/db/connection.h"
+#include "core/db/stock.h"
 
 using namespace Qt::StringLiterals;
 
 namespace korvel {
-namespace {
-
-// Sums pro_qty of the rows of a stock statement, each taken with four decimals.
-Money sumQuantities(Db& db, const QString& sql, const Binds& binds)
-{
-    Money sum;
-    if (auto query = db.trySelect(sql, binds)) {
-        while (query->next())
-            sum += Money::fromVariant(query->value(0));
-    }
-    return sum;
-}
-
-} // namespace
-
-Money lookupLotStock(Db& db, const QString& proNo, const QString& lot)
-{
-    // Lines without a lot hold the empty text, never null.
-    const Binds binds = { { u":mPro_No"_s, proNo }, { u":p_sn"_s, lot.isNull() ? u""_s : lot } };
-    return sumQuantities(db,
-               u"select pro_qty from order1 where pro_no = :mPro_No and attrib = :p_sn and stk_post = 2.00"_s, binds)
-        - sumQuantities(db,
-            u"select pro_qty from invoice1 where pro_no = :mPro_No and attrib = :p_sn and stk_post = 1.00"_s, binds);
-}
 
 ProductListModel::ProductListModel(Db& db, QObject* parent) : QAbstractTableModel(parent), m_db(db)
 {
@@ -60,11 +37,16 @@ void ProductListModel::loadPage(int page) const
     // Equal names keep one order between pages: the index orders them by rowid.
     const QString sql = u"select pro_no, pro_name, lot_default from product order by "_s + keyColumn()
         + u", rowid limit :pcount offset :pstart"_s;
-    auto query = m_db.trySelect(sql, { { u":pcount"_s, PageSize }, { u":pstart"_s, page * PageSize } });
+    auto query = m_db.trySelect(sql, {{u":pcount"_s, PageSize}, {u":pstart"_s, page * PageSize}});
     if (!query)
         return;
-    while (query->next())
-        rows.append({ query->value(0).toString(), query->value(1).toString(), query->value(2).toString(), {} });
+    while (query->next()) {
+        // A product without a default lot sells from the lines without a lot (empty text).
+        QString lot = query->value(2).toString();
+        if (lot.isNull())
+            lot = u""_s;
+        rows.append({query->value(0).toString(), query->value(1).toString(), lot, {}});
+    }
 }
 
 ProductListModel::Product* ProductListModel::product(int row) const
@@ -90,11 +72,11 @@ int ProductListModel::findPrefix(const QString& text) const
     // The smallest key not below the text begins with it when any key does.
     const QVariant first = m_db.scalar(
         u"select "_s + key + u" from product where "_s + key + u" >= :ptext order by "_s + key + u" limit 1"_s,
-        { { u":ptext"_s, text } });
+        {{u":ptext"_s, text}});
     if (first.isNull() || !first.toString().startsWith(text))
         return -1;
     const int before
-        = m_db.scalar(u"select count(*) from product where "_s + key + u" < :ptext"_s, { { u":ptext"_s, text } }, 0)
+        = m_db.scalar(u"select count(*) from product where "_s + key + u" < :ptext"_s, {{u":ptext"_s, text}}, 0)
               .toInt();
     return qMin(m_nullKeys + before, m_rowCount - 1);
 }
@@ -128,7 +110,7 @@ Money ProductListModel::quantity(int row) const
     if (!p)
         return {};
     if (!p->quantity)
-        p->quantity = lookupLotStock(m_db, p->code, p->lot);
+        p->quantity = lotStock(m_db, p->code, p->lot);
     return *p->quantity;
 }
 
@@ -177,4 +159,4 @@ QVariant ProductListModel::headerData(int section, Qt::Orientation orientation, 
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
-} // namespace korvel
+}  // namespace korvel

@@ -13,9 +13,6 @@ namespace korvel {
 
 class Db;
 
-// The stock of one lot of a product, as the product look-ups show it.
-Money lookupLotStock(Db& db, const QString& proNo, const QString& lot);
-
 // The product catalogue as a list in code or name order: code, name, default
 // lot and the stock of that lot. Built for catalogues of a hundred thousand
 // products:
@@ -78,4 +75,4 @@ private:
     mutable QHash<int, QVector<Product>> m_pages;
 };
 
-} // namespace korvel
+}  // namespace korvel

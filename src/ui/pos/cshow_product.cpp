@@ -25,7 +25,7 @@ namespace {
 const QString kPictureMissing = u"ไม่พบรูป ..."_s;
 const QSize kPictureSize(240, 180);
 
-} // namespace
+}  // namespace
 
 Tshow_product::Tshow_product(QWidget* parent) : QDialog(parent)
 {
@@ -242,4 +242,4 @@ void Tshow_product::showPicture(const QString& proNo)
         picture.isNull() ? picture : picture.scaled(kPictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
-} // namespace korvel
+}  // namespace korvel

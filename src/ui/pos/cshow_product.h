@@ -72,4 +72,4 @@ private:
     std::unique_ptr<ProductListModel> m_model; // after m_db: goes before the connection does
 };
 
-} // namespace korvel
+}  // namespace korvel

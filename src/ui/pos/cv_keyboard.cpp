@@ -25,14 +25,14 @@ struct TargetDesign {
 const QList<TargetDesign>& targetDesigns()
 {
     static const QList<TargetDesign> designs = {
-        { KeyboardTarget::Customer, u"lo_cust"_s, u" รหัสลูกค้า"_s, u" Customer No"_s, 80, 160 },
-        { KeyboardTarget::Product, u"lo_product"_s, u" รหัสสินค้า"_s, u" Product No"_s, 200, 160 },
-        { KeyboardTarget::Quantity, u"lo_qty"_s, u" จำนวน"_s, u" Quantity"_s, 200, 200 },
-        { KeyboardTarget::LineDiscount, u"lo_discount_per"_s, u" ส่วนลดเปอร์เซ็นต์"_s, u" Discount Percent"_s, 200, 280 },
-        { KeyboardTarget::PercentForAllLines, u"lo_discount_percent_all"_s, u" ส่วนลดรวม เปอร์เซ็นต์"_s,
-            u" Sum Discount Percent"_s, 100, 474 },
-        { KeyboardTarget::CashDiscount, u"lo_discount_bath_all"_s, u" ส่วนลดรวม บาท"_s, u" Sum Discount Bath"_s, 100,
-            161 },
+        {KeyboardTarget::Customer, u"lo_cust"_s, u" รหัสลูกค้า"_s, u" Customer No"_s, 80, 160},
+        {KeyboardTarget::Product, u"lo_product"_s, u" รหัสสินค้า"_s, u" Product No"_s, 200, 160},
+        {KeyboardTarget::Quantity, u"lo_qty"_s, u" จำนวน"_s, u" Quantity"_s, 200, 200},
+        {KeyboardTarget::LineDiscount, u"lo_discount_per"_s, u" ส่วนลดเปอร์เซ็นต์"_s, u" Discount Percent"_s, 200, 280},
+        {KeyboardTarget::PercentForAllLines, u"lo_discount_percent_all"_s, u" ส่วนลดรวม เปอร์เซ็นต์"_s,
+            u" Sum Discount Percent"_s, 100, 474},
+        {KeyboardTarget::CashDiscount, u"lo_discount_bath_all"_s, u" ส่วนลดรวม บาท"_s, u" Sum Discount Bath"_s, 100,
+            161},
     };
     return designs;
 }
@@ -48,14 +48,14 @@ const TargetDesign& designOf(KeyboardTarget target)
 
 // The window's own title and status line, kept in Lao and unknown languages.
 const QString kDesignTitle = u" คีย์บอร์ด"_s;
-const Tr kStatusLine = { u" ESC = ปิด"_s, u" ESC = Close"_s, {} };
-const Tr kQuantityKey = { u"จำนวน"_s, u"Qty"_s, {} };
+const Tr kStatusLine = {u" ESC = ปิด"_s, u" ESC = Close"_s, {}};
+const Tr kQuantityKey = {u"จำนวน"_s, u"Qty"_s, {}};
 
 // Keys big enough for a finger.
 constexpr QSize kKeySize(92, 76);
 constexpr int kKeyFontPixels = 30;
 
-} // namespace
+}  // namespace
 
 QString keyboardTargetName(KeyboardTarget target)
 {
@@ -77,7 +77,7 @@ QString Tv_keyboard::titleFor(KeyboardTarget target)
 QPoint Tv_keyboard::positionFor(KeyboardTarget target)
 {
     const TargetDesign& design = designOf(target);
-    return { design.left, design.top };
+    return {design.left, design.top};
 }
 
 Tv_keyboard::Tv_keyboard(KeyboardTarget target, KeyboardHost host, QWidget* parent)
@@ -251,4 +251,4 @@ void Tv_keyboard::done(int result)
         m_host.hidePanels();
 }
 
-} // namespace korvel
+}  // namespace korvel

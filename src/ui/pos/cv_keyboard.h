@@ -84,4 +84,4 @@ private:
     QList<QPushButton*> m_keys; // Image1 ... Image15
 };
 
-} // namespace korvel
+}  // namespace korvel

@@ -25,7 +25,7 @@ namespace {
 
 // Columns of the button list, in the order they are read.
 const QStringList kButtonColumns
-    = { u"de_no"_s, u"de_show"_s, u"de_aliase"_s, u"de_pro_no"_s, u"de_pict"_s, u"de_pro_name"_s };
+    = {u"de_no"_s, u"de_show"_s, u"de_aliase"_s, u"de_pro_no"_s, u"de_pict"_s, u"de_pro_name"_s};
 const QString kClearedCaption = u"ว่าง"_s;
 // The caption is stored in de_aliase, 15 characters wide.
 constexpr int kCaptionWidth = 15;
@@ -46,7 +46,7 @@ QTableView* makeGrid(QWidget* parent, const QString& name)
     return grid;
 }
 
-} // namespace
+}  // namespace
 
 TRef_declare::TRef_declare(QWidget* parent) : QWidget(parent, Qt::Window)
 {
@@ -157,7 +157,7 @@ void TRef_declare::createModel()
 
     m_products = std::make_unique<ProductListModel>(*m_db);
     const QList<Tr>& titles = columnTitles();
-    m_products->setHeaders({ caption(titles.at(2)), caption(titles.at(4)) });
+    m_products->setHeaders({caption(titles.at(2)), caption(titles.at(4))});
     m_DBGrid3->setModel(m_products.get());
     m_DBGrid3->setColumnHidden(ProductListModel::LotColumn, true);
     m_DBGrid3->setColumnHidden(ProductListModel::QuantityColumn, true);
@@ -240,10 +240,14 @@ void TRef_declare::DBGrid1CellClick(const QModelIndex& index)
         return;
     const int row = index.row();
     const QString folder = QDir::toNativeSeparators(appState().data_folder + u"pict_button/"_s);
-    informText(u"ชื่อปุ่ม "_s + buttonValue(row, u"de_no"_s).trimmed() + u'\n' + u"กำหนดให้ตรงกับรหัสสินค้า "_s
-        + buttonValue(row, u"de_pro_no"_s).trimmed() + u'\n' + u"กำหนดให้ตรงกับชื่อสินค้า "_s
-        + buttonValue(row, u"de_pro_name"_s).trimmed() + u'\n' + u"กำหนดรูปภาพ โดยเก็บไว้ที่  "_s + folder
-        + buttonValue(row, u"de_pict"_s).trimmed());
+    const QStringList lines = {
+        u"ชื่อปุ่ม "_s + buttonValue(row, u"de_no"_s).trimmed(),
+        u"กำหนดให้ตรงกับรหัสสินค้า "_s + buttonValue(row, u"de_pro_no"_s).trimmed(),
+        u"กำหนดให้ตรงกับชื่อสินค้า "_s + buttonValue(row, u"de_pro_name"_s).trimmed(),
+        u"กำหนดรูปภาพ โดยเก็บไว้ที่  "_s + folder + buttonValue(row, u"de_pict"_s).trimmed(),
+    };
+    // One text for every language, shown whatever the language setting holds.
+    dialogs().information(informationTitle(), lines.join(u'\n'));
 }
 
 void TRef_declare::Button1Click()
@@ -281,7 +285,7 @@ void TRef_declare::beginSetting(const QString& action)
         m_setting.caption = kClearedCaption;
     }
     m_Panel1->show();
-    for (QPushButton* command : { m_Button1, m_Button2, m_Button3 })
+    for (QPushButton* command : {m_Button1, m_Button2, m_Button3})
         command->setEnabled(false);
     m_Edit1->setText(m_setting.caption);
     m_setting.caption = m_Edit1->text(); // cut to the field's width
@@ -311,10 +315,9 @@ void TRef_declare::Button4Click()
     const QString picture = pictureForProduct(m_setting.proNo, m_setting.picture);
     const bool saved = m_db->write(kSaveFailed, [&](Tx& tx) {
         tx.update(u"declare_product"_s,
-            Row { { u"de_no"_s, m_setting.slot }, { u"de_show"_s, m_setting.number },
-                { u"de_aliase"_s, m_setting.caption }, { u"de_pro_no"_s, m_setting.proNo }, { u"de_pict"_s, picture },
-                { u"de_pro_name"_s, m_setting.proName } },
-            u"where de_no = :pde_no"_s, { { u":pde_no"_s, m_setting.slot } });
+            Row {{u"de_no"_s, m_setting.slot}, {u"de_show"_s, m_setting.number}, {u"de_aliase"_s, m_setting.caption},
+                {u"de_pro_no"_s, m_setting.proNo}, {u"de_pict"_s, picture}, {u"de_pro_name"_s, m_setting.proName}},
+            u"where de_no = :pde_no"_s, {{u":pde_no"_s, m_setting.slot}});
     });
     if (!saved)
         return; // the panel stays for another try or Cancel
@@ -333,8 +336,8 @@ void TRef_declare::showBrowsing()
 {
     m_setting = Setting {};
     m_Panel1->hide();
-    for (QPushButton* command : { m_Button1, m_Button2, m_Button3 })
+    for (QPushButton* command : {m_Button1, m_Button2, m_Button3})
         command->setEnabled(true);
 }
 
-} // namespace korvel
+}  // namespace korvel

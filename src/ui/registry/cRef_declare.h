@@ -94,4 +94,4 @@ private:
     std::unique_ptr<ProductListModel> m_products;
 };
 
-} // namespace korvel
+}  // namespace korvel
