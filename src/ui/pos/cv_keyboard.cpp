@@ -62,6 +62,15 @@ QString keyboardTargetName(KeyboardTarget target)
     return designOf(target).name;
 }
 
+std::optional<KeyboardTarget> keyboardTargetFromName(const QString& name)
+{
+    for (const TargetDesign& design : targetDesigns()) {
+        if (design.name == name)
+            return design.target;
+    }
+    return std::nullopt;
+}
+
 QString Tv_keyboard::titleFor(KeyboardTarget target)
 {
     switch (screenLang()) {

@@ -21,8 +21,9 @@ enum class KeyboardTarget {
     CashDiscount, // "lo_discount_bath_all": the cash discount (F3)
 };
 
-// The target's name as the till knows it ("lo_qty").
+// The target's name as the till knows it ("lo_qty"), and back.
 QString keyboardTargetName(KeyboardTarget target);
+std::optional<KeyboardTarget> keyboardTargetFromName(const QString& name);
 
 // What the keyboard needs from the till. The keyboard knows nothing else of
 // it, so it can be driven without a till.

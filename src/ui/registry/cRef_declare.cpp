@@ -168,7 +168,8 @@ void TRef_declare::configureWidgets()
     resize(1000, 620);
     m_Edit1->setMaxLength(kCaptionWidth);
     m_Edit2->setReadOnly(true);
-    m_DBGrid3->setColumnWidth(ProductListModel::CodeColumn, 140);
+    m_Panel1->setFixedWidth(420);
+    m_DBGrid3->setColumnWidth(ProductListModel::CodeColumn, 130);
 
     connect(m_PageControl1, &QTabWidget::currentChanged, this, &TRef_declare::PageControl1Change);
     connect(m_DBGrid1, &QTableView::clicked, this, &TRef_declare::DBGrid1CellClick);
@@ -284,6 +285,8 @@ void TRef_declare::beginSetting(const QString& action)
     } else {
         m_setting.caption = kClearedCaption;
     }
+    // The panel takes the help picture's place while a button is set.
+    m_Image1->hide();
     m_Panel1->show();
     for (QPushButton* command : {m_Button1, m_Button2, m_Button3})
         command->setEnabled(false);
@@ -336,6 +339,7 @@ void TRef_declare::showBrowsing()
 {
     m_setting = Setting {};
     m_Panel1->hide();
+    m_Image1->show();
     for (QPushButton* command : {m_Button1, m_Button2, m_Button3})
         command->setEnabled(true);
 }
