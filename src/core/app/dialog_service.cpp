@@ -63,7 +63,7 @@ void inform(const Tr& text)
 
 void informText(const QString& text)
 {
-    inform(sameInAll(text));
+    dialogs().information(informationTitle(), text);
 }
 
 void showError(const QString& text)

@@ -39,8 +39,8 @@ QString errorTitle();
 // Shows a language-chosen message: nothing for an unknown screen language or
 // a language without a text of its own.
 void inform(const Tr& text);
-// Shows a text that is the same in every language (still nothing for an
-// unknown screen language).
+// Shows a text that is the same in every language. It is not chosen by
+// language, so it shows whatever the screen language.
 void informText(const QString& text);
 // A failure box whatever the language (the text names what failed).
 void showError(const QString& text);

@@ -3,6 +3,7 @@
 #include "ui/app/caboutme.h"
 #include "ui/backoffice/ccheck_head.h"
 #include "ui/registry/cRef_declare.h"
+#include "ui/users/cpassword_advance.h"
 
 using namespace Qt::StringLiterals;
 
@@ -11,6 +12,7 @@ namespace korvel {
 QHash<QString, ScreenCommand> screenCommands()
 {
     QHash<QString, ScreenCommand> commands;
+    commands.insert(u"mmlogin1"_s, {[] { return new Tpassword_advance; }, false});
     commands.insert(u"mmabout_about"_s, {[] { return new TAboutMe; }, true});
     commands.insert(u"mmCheck_Head"_s, {[] { return new Tcheck_head; }, false});
     commands.insert(u"mmref_short"_s, {[] { return new TRef_declare; }, false});
