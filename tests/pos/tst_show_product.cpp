@@ -102,7 +102,7 @@ private Q_SLOTS:
 void TestShowProduct::captionsFollowLanguage_data()
 {
     QTest::addColumn<QString>("langque");
-    QTest::addColumn<QString>("control"); // "#n" is grid column n
+    QTest::addColumn<QString>("control");  // "#n" is grid column n
     QTest::addColumn<QString>("text");
     QTest::newRow("thai window") << u"0"_s << u"Tshow_product"_s << u"การค้นหาสินค้า"_s;
     QTest::newRow("thai choice") << u"0"_s << u"RadioGroup1"_s << u"  ค้นหาโดย  "_s;
@@ -162,12 +162,11 @@ void TestShowProduct::searchMovesToFirstMatch()
     QFETCH(QString, expectedCode);
     TempDataFolder folder(TempDataFolder::Content::Seed);
     addGeneratedProducts(folder, 600);
-    addProducts(folder,
-        {u"('A050', NULL, '', 0)"_s, u"('A100', 'ABD', '', 0)"_s, u"('A200', 'AB', '', 0)"_s,
-            u"('A300', 'Ab', '', 0)"_s, u"('A400', 'abc', '', 0)"_s, u"('Z900', 'ABC', '', 0)"_s});
+    addProducts(folder, {u"('A050', NULL, '', 0)"_s, u"('A100', 'ABD', '', 0)"_s, u"('A200', 'AB', '', 0)"_s,
+                            u"('A300', 'Ab', '', 0)"_s, u"('A400', 'abc', '', 0)"_s, u"('Z900', 'ABC', '', 0)"_s});
     Tshow_product dialog;
     dialog.show();
-    QCOMPARE(currentCode(dialog), u"A050"_s); // code order, first row
+    QCOMPARE(currentCode(dialog), u"A050"_s);  // code order, first row
     if (byName)
         chooseByName(dialog);
     QTest::keyClicks(child<QLineEdit>(dialog, u"Edit1"_s), typed);
@@ -223,9 +222,8 @@ void TestShowProduct::quantityIsTheStockOfTheDefaultLot()
     QFETCH(QString, code);
     QFETCH(QString, quantity);
     TempDataFolder folder(TempDataFolder::Content::Seed);
-    addProducts(folder,
-        {u"('P1', 'Rice', 'L', 50)"_s, u"('P2', 'Salt', 'M', 5)"_s, u"('P3', 'Sugar', 'L', 0)"_s,
-            u"('P4', 'Oil', NULL, 0)"_s, u"('P5', 'Flour', 'K', 0)"_s});
+    addProducts(folder, {u"('P1', 'Rice', 'L', 50)"_s, u"('P2', 'Salt', 'M', 5)"_s, u"('P3', 'Sugar', 'L', 0)"_s,
+                            u"('P4', 'Oil', NULL, 0)"_s, u"('P5', 'Flour', 'K', 0)"_s});
     addLines(folder, u"order1"_s,
         {u"('P1', 'L', 10, 2)"_s, u"('P3', 'L', 1, 2)"_s, u"('P4', '', 3, 2)"_s, u"('P5', 'K', 2.5, 2)"_s,
             // None of these count for a default lot: another lot, a free-text line, another product's lot.
@@ -244,7 +242,7 @@ void TestShowProduct::quantityIsComputedWhenTheRowIsShown()
     addLines(folder, u"order1"_s, {u"('G2999', '', 10, 2)"_s});
     Tshow_product dialog;
     dialog.show();
-    QTest::qWait(50); // the first screenful is painted
+    QTest::qWait(50);  // the first screenful is painted
     // A sale made at another till after the list opened, of a product not yet shown.
     addLines(folder, u"invoice1"_s, {u"('G2999', '', 4, 1)"_s});
     QTest::keyClicks(child<QLineEdit>(dialog, u"Edit1"_s), u"G2999"_s);
@@ -339,7 +337,7 @@ void TestShowProduct::largeCatalogueOpensAndSearchesQuickly()
     chooseByName(dialog);
     QTest::keyClicks(child<QLineEdit>(dialog, u"Edit1"_s), u"Item 99998"_s);
     QCOMPARE(currentCode(dialog), u"G99998"_s);
-    QTest::qWait(1); // the rows now on screen are painted with their stock
+    QTest::qWait(1);  // the rows now on screen are painted with their stock
     const qint64 elapsed = timer.elapsed();
     // Reading every product or its stock up front takes many seconds here.
     QVERIFY2(elapsed < 3000, qPrintable(u"took %1 ms"_s.arg(elapsed)));

@@ -73,8 +73,8 @@ void TestKeyboard::keysDeliverTheBuffer_data()
     QTest::addColumn<bool>("touch");
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QString>("displayBeforeLast");
-    QTest::addColumn<QStringList>("delivered"); // empty: nothing delivered
-    QTest::addColumn<int>("next"); // -1: no keyboard follows
+    QTest::addColumn<QStringList>("delivered");  // empty: nothing delivered
+    QTest::addColumn<int>("next");  // -1: no keyboard follows
 
     const int none = -1;
     const int product = int(KeyboardTarget::Product);
@@ -143,7 +143,7 @@ void TestKeyboard::physicalKeys()
     // A scanner or the keyboard types codes with letters too.
     QTest::keyClicks(&keyboard, u"AB1"_s);
     QTest::keyClick(&keyboard, Qt::Key_Backspace);
-    QTest::keyClick(&keyboard, Qt::Key_Tab); // not a character: ignored
+    QTest::keyClick(&keyboard, Qt::Key_Tab);  // not a character: ignored
     QTest::keyClicks(&keyboard, u"-9"_s);
     QCOMPARE(display(keyboard), u"AB-9"_s);
     QTest::keyClick(&keyboard, Qt::Key_Enter, Qt::KeypadModifier);
@@ -155,8 +155,8 @@ void TestKeyboard::physicalKeys()
     QTest::keyClicks(&second, u"3"_s);
     QTest::keyClick(&second, Qt::Key_Escape);
     QVERIFY(!second.isVisible());
-    QCOMPARE(till.delivered.size(), 1); // Esc delivers nothing
-    QVERIFY(!second.nextTarget()); // and ends the touch loop
+    QCOMPARE(till.delivered.size(), 1);  // Esc delivers nothing
+    QVERIFY(!second.nextTarget());  // and ends the touch loop
 }
 
 void TestKeyboard::panelsHiddenOnEveryClose_data()
@@ -238,7 +238,7 @@ void TestKeyboard::touchModeLoops()
         if (!keyboard || !keyboard->isVisible())
             return;
         if (script.isEmpty()) {
-            keyboard->reject(); // the loop ran past the script: stop it
+            keyboard->reject();  // the loop ran past the script: stop it
             return;
         }
         const QStringList keys = script.takeFirst();
@@ -255,8 +255,8 @@ void TestKeyboard::touchModeLoops()
     const QList<KeyboardTarget> expectedOpened = {KeyboardTarget::Quantity, KeyboardTarget::Product,
         KeyboardTarget::Product, KeyboardTarget::Quantity, KeyboardTarget::Product};
     QCOMPARE(opened, expectedOpened);
-    const QList<std::pair<KeyboardTarget, QString>> expectedDelivered
-        = {{KeyboardTarget::Quantity, u"12"_s}, {KeyboardTarget::Product, u"8"_s}, {KeyboardTarget::Quantity, u"3"_s}};
+    const QList<std::pair<KeyboardTarget, QString>> expectedDelivered = {
+        {KeyboardTarget::Quantity, u"12"_s}, {KeyboardTarget::Product, u"8"_s}, {KeyboardTarget::Quantity, u"3"_s}};
     QCOMPARE(till.delivered, expectedDelivered);
     QCOMPARE(till.panelsHidden, 5);
 }

@@ -106,10 +106,10 @@ void TestRefDeclare::saveStoresTheButton_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("slot");
     QTest::addColumn<bool>("clear");
-    QTest::addColumn<QString>("product"); // empty: none chosen
-    QTest::addColumn<QString>("typed"); // null: caption not touched
+    QTest::addColumn<QString>("product");  // empty: none chosen
+    QTest::addColumn<QString>("typed");  // null: caption not touched
     QTest::addColumn<bool>("byEnter");
-    QTest::addColumn<QStringList>("stored"); // de_aliase, de_pro_no, de_pro_name, de_pict
+    QTest::addColumn<QStringList>("stored");  // de_aliase, de_pro_no, de_pro_name, de_pict
 
     QTest::newRow("clear 005 keeps its picture") << 1 << u"005"_s << true << QString() << QString() << false
                                                  << QStringList {u"ว่าง"_s, u""_s, u""_s, u"mama1.jpg"_s};
@@ -234,12 +234,11 @@ void TestRefDeclare::rowClickNamesTheRealPictureFolder()
     QTableView* grid = pageGrid(screen, 1);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 1)).center());
     QCOMPARE(dialogs.shown.size(), 1);
-    QCOMPARE(dialogs.lastText(),
-        u"ชื่อปุ่ม 001\n"_s
-        u"กำหนดให้ตรงกับรหัสสินค้า 8850999220017\n"_s
-        u"กำหนดให้ตรงกับชื่อสินค้า น้ำดื่มตราช้าง 600 มล.\n"_s
-        u"กำหนดรูปภาพ โดยเก็บไว้ที่  "_s
-            + QDir::toNativeSeparators(folder.path() + u"pict_button/"_s) + u"water.jpg"_s);
+    QCOMPARE(dialogs.lastText(), u"ชื่อปุ่ม 001\n"_s
+                                 u"กำหนดให้ตรงกับรหัสสินค้า 8850999220017\n"_s
+                                 u"กำหนดให้ตรงกับชื่อสินค้า น้ำดื่มตราช้าง 600 มล.\n"_s
+                                 u"กำหนดรูปภาพ โดยเก็บไว้ที่  "_s
+                                     + QDir::toNativeSeparators(folder.path() + u"pict_button/"_s) + u"water.jpg"_s);
 }
 
 void TestRefDeclare::opensFromTheMenu()

@@ -36,7 +36,7 @@ void ProductListModel::loadPage(int page) const
     QVector<Product>& rows = m_pages[page];
     // Equal names keep one order between pages: the index orders them by rowid.
     const QString sql = u"select pro_no, pro_name, lot_default from product order by "_s + keyColumn()
-        + u", rowid limit :pcount offset :pstart"_s;
+                        + u", rowid limit :pcount offset :pstart"_s;
     auto query = m_db.trySelect(sql, {{u":pcount"_s, PageSize}, {u":pstart"_s, page * PageSize}});
     if (!query)
         return;
@@ -75,9 +75,8 @@ int ProductListModel::findPrefix(const QString& text) const
         {{u":ptext"_s, text}});
     if (first.isNull() || !first.toString().startsWith(text))
         return -1;
-    const int before
-        = m_db.scalar(u"select count(*) from product where "_s + key + u" < :ptext"_s, {{u":ptext"_s, text}}, 0)
-              .toInt();
+    const int before =
+        m_db.scalar(u"select count(*) from product where "_s + key + u" < :ptext"_s, {{u":ptext"_s, text}}, 0).toInt();
     return qMin(m_nullKeys + before, m_rowCount - 1);
 }
 

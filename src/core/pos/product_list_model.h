@@ -60,7 +60,7 @@ private:
         QString code;
         QString name;
         QString lot;
-        std::optional<Money> quantity; // computed when first shown
+        std::optional<Money> quantity;  // computed when first shown
     };
 
     QString keyColumn() const;
@@ -70,7 +70,7 @@ private:
     Db& m_db;
     Order m_order = Order::ByCode;
     int m_rowCount = 0;
-    int m_nullKeys = 0; // rows without a key sort first
+    int m_nullKeys = 0;  // rows without a key sort first
     QStringList m_headers;
     mutable QHash<int, QVector<Product>> m_pages;
 };

@@ -69,7 +69,7 @@ private:
 
     bool m_activated = false;
     std::unique_ptr<Db> m_db;
-    std::unique_ptr<ProductListModel> m_model; // after m_db: goes before the connection does
+    std::unique_ptr<ProductListModel> m_model;  // after m_db: goes before the connection does
 };
 
 }  // namespace korvel

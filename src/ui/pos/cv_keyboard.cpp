@@ -146,7 +146,7 @@ void Tv_keyboard::createLayout()
     keys->addWidget(keyAt(4), 1, 0);
     keys->addWidget(keyAt(5), 1, 1);
     keys->addWidget(keyAt(6), 1, 2);
-    keys->addWidget(keyAt(12), 1, 3, 3, 1); // the tall Enter key
+    keys->addWidget(keyAt(12), 1, 3, 3, 1);  // the tall Enter key
     keys->addWidget(keyAt(1), 2, 0);
     keys->addWidget(keyAt(2), 2, 1);
     keys->addWidget(keyAt(3), 2, 2);

@@ -13,12 +13,12 @@ namespace korvel {
 
 // The till field an on-screen keyboard fills.
 enum class KeyboardTarget {
-    Customer, // "lo_cust": the customer field
-    Product, // "lo_product": the product code
-    Quantity, // "lo_qty": the quantity
-    LineDiscount, // "lo_discount_per": the line discount percent
-    PercentForAllLines, // "lo_discount_percent_all": the percent applied to all lines (F4)
-    CashDiscount, // "lo_discount_bath_all": the cash discount (F3)
+    Customer,  // "lo_cust": the customer field
+    Product,  // "lo_product": the product code
+    Quantity,  // "lo_qty": the quantity
+    LineDiscount,  // "lo_discount_per": the line discount percent
+    PercentForAllLines,  // "lo_discount_percent_all": the percent applied to all lines (F4)
+    CashDiscount,  // "lo_discount_bath_all": the cash discount (F3)
 };
 
 // The target's name as the till knows it ("lo_qty"), and back.
@@ -34,7 +34,7 @@ struct KeyboardHost {
     std::function<void(KeyboardTarget, const QString&)> deliver;
     // Hides the percent and cash-discount panels of the till when they show.
     std::function<void()> hidePanels;
-    bool touchMode = false; // velmsys.touch = "1"
+    bool touchMode = false;  // velmsys.touch = "1"
 };
 
 // The on-screen keyboard: the touch-screen stand-in for the physical keys.
@@ -70,9 +70,9 @@ private:
     void createLayout();
     void configureWidgets();
 
-    void Image12Click(); // Enter
-    void Image13Click(); // the quantity key
-    void Image15Click(); // back space
+    void Image12Click();  // Enter
+    void Image13Click();  // the quantity key
+    void Image15Click();  // back space
     void appendToBuffer(const QString& text);
     void showBuffer();
 
@@ -80,9 +80,9 @@ private:
     KeyboardHost m_host;
     QString m_buffer;
     std::optional<KeyboardTarget> m_next;
-    QLabel* m_Label1 = nullptr; // the display
+    QLabel* m_Label1 = nullptr;  // the display
     QLabel* m_StatusBar1 = nullptr;
-    QList<QPushButton*> m_keys; // Image1 ... Image15
+    QList<QPushButton*> m_keys;  // Image1 ... Image15
 };
 
 }  // namespace korvel

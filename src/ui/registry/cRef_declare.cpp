@@ -24,8 +24,8 @@ namespace korvel {
 namespace {
 
 // Columns of the button list, in the order they are read.
-const QStringList kButtonColumns
-    = {u"de_no"_s, u"de_show"_s, u"de_aliase"_s, u"de_pro_no"_s, u"de_pict"_s, u"de_pro_name"_s};
+const QStringList kButtonColumns = {
+    u"de_no"_s, u"de_show"_s, u"de_aliase"_s, u"de_pro_no"_s, u"de_pict"_s, u"de_pro_name"_s};
 const QString kClearedCaption = u"ว่าง"_s;
 // The caption is stored in de_aliase, 15 characters wide.
 constexpr int kCaptionWidth = 15;
@@ -217,7 +217,7 @@ void TRef_declare::readButtons()
         m_buttons->setHeaderData(column, Qt::Horizontal, caption(titles.at(column - 1)));
     m_DBGrid1->setColumnHidden(0, true);
     m_DBGrid2->setColumnHidden(0, true);
-    m_DBGrid2->setColumnHidden(2, true); // the second page shows no caption
+    m_DBGrid2->setColumnHidden(2, true);  // the second page shows no caption
 }
 
 void TRef_declare::PageControl1Change()
@@ -247,8 +247,7 @@ void TRef_declare::DBGrid1CellClick(const QModelIndex& index)
         u"กำหนดให้ตรงกับชื่อสินค้า "_s + buttonValue(row, u"de_pro_name"_s).trimmed(),
         u"กำหนดรูปภาพ โดยเก็บไว้ที่  "_s + folder + buttonValue(row, u"de_pict"_s).trimmed(),
     };
-    // One text for every language, shown whatever the language setting holds.
-    dialogs().information(informationTitle(), lines.join(u'\n'));
+    informText(lines.join(u'\n'));
 }
 
 void TRef_declare::Button1Click()
@@ -291,7 +290,7 @@ void TRef_declare::beginSetting(const QString& action)
     for (QPushButton* command : {m_Button1, m_Button2, m_Button3})
         command->setEnabled(false);
     m_Edit1->setText(m_setting.caption);
-    m_setting.caption = m_Edit1->text(); // cut to the field's width
+    m_setting.caption = m_Edit1->text();  // cut to the field's width
     m_Edit2->setText(m_setting.proName);
     m_Edit1->setFocus();
 }
@@ -323,7 +322,7 @@ void TRef_declare::Button4Click()
             u"where de_no = :pde_no"_s, {{u":pde_no"_s, m_setting.slot}});
     });
     if (!saved)
-        return; // the panel stays for another try or Cancel
+        return;  // the panel stays for another try or Cancel
     const int row = m_setting.row;
     readButtons();
     currentGrid()->setCurrentIndex(m_buttons->index(row, 1));

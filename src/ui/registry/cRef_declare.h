@@ -30,7 +30,7 @@ public:
     ~TRef_declare() override;
 
     static const QList<Caption>& captions();
-    static const QList<Tr>& columnTitles(); // de_show, de_aliase, de_pro_no, de_pict, de_pro_name
+    static const QList<Tr>& columnTitles();  // de_show, de_aliase, de_pro_no, de_pict, de_pro_name
 
     // The picture a button takes for a product code, given the one it has.
     static QString pictureForProduct(const QString& proNo, const QString& currentPicture);
@@ -41,11 +41,11 @@ protected:
 private:
     // A button being set or cleared.
     struct Setting {
-        QString action; // "1" set, "0" clear
-        int row = -1; // the list position to come back to
-        QString slot; // de_no
-        QString number; // de_show
-        QString picture; // de_pict
+        QString action;  // "1" set, "0" clear
+        int row = -1;  // the list position to come back to
+        QString slot;  // de_no
+        QString number;  // de_show
+        QString picture;  // de_pict
         QString caption;
         QString proNo;
         QString proName;
@@ -58,13 +58,13 @@ private:
     void FormActivate();
     void PageControl1Change();
     void DBGrid1CellClick(const QModelIndex& index);
-    void Button1Click(); // set product
-    void Button2Click(); // clear
-    void Button3Click(); // exit
+    void Button1Click();  // set product
+    void Button2Click();  // clear
+    void Button3Click();  // exit
     void Edit1Change(const QString& text);
     void DBGrid3CellClick(const QModelIndex& index);
-    void Button4Click(); // save
-    void Button5Click(); // cancel
+    void Button4Click();  // save
+    void Button5Click();  // cancel
 
     void readButtons();
     QTableView* currentGrid() const;
