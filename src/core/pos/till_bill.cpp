@@ -1,0 +1,537 @@
+#include "core/pos/till_bill.h"
+
+#include "core/app/app_state.h"
+#include "core/app/clock.h"
+#include "core/app/common_routines.h"
+#include "core/db/connection.h"
+#include "core/db/numbering.h"
+#include "core/db/stock.h"
+
+#include <QHash>
+#include <QSqlRecord>
+
+using namespace Qt::StringLiterals;
+
+namespace korvel {
+namespace {
+
+const QString kCustomerColumns = u"cust_no, cust_name, cust_group, cust_attn, cust_card, cust_birth, cust_cre, "
+                                 u"cust_disc, cust_add1, cust_add2, cust_add4, cust_zip, cust_tel, cust_fax"_s;
+
+const QString kLineColumns = u"auto, pro_no, pro_name, pro_mix, attrib, pro_unit, cut_stock, pro_qty, unit_price, "
+                             u"discount, price, s_price, tax_rate, tax, total"_s;
+
+QString text(const QSqlQuery& query, const char* column)
+{
+    return query.value(QString::fromLatin1(column)).toString();
+}
+
+// A text column's value: never NULL, an absent text is stored as ''.
+QVariant textValue(const QString& value)
+{
+    return value.isNull() ? QVariant(u""_s) : QVariant(value);
+}
+
+Money money(const QSqlQuery& query, const char* column)
+{
+    return Money::fromVariant(query.value(QString::fromLatin1(column)));
+}
+
+std::optional<Customer> readCustomer(Db& db, const QString& where, const QString& value)
+{
+    QSqlQuery query =
+        db.select(u"select "_s + kCustomerColumns + u" from customer where "_s + where, {{u":value"_s, value}});
+    if (!query.next())
+        return std::nullopt;
+    Customer c;
+    c.cust_no = text(query, "cust_no");
+    c.cust_name = text(query, "cust_name");
+    c.cust_group = text(query, "cust_group");
+    c.cust_attn = text(query, "cust_attn");
+    c.cust_card = text(query, "cust_card");
+    c.cust_birth = text(query, "cust_birth");
+    c.cust_cre = text(query, "cust_cre");
+    c.cust_disc = money(query, "cust_disc");
+    c.cust_add1 = text(query, "cust_add1");
+    c.cust_add2 = text(query, "cust_add2");
+    c.cust_add4 = text(query, "cust_add4");
+    c.cust_zip = text(query, "cust_zip");
+    c.cust_tel = text(query, "cust_tel");
+    c.cust_fax = text(query, "cust_fax");
+    return c;
+}
+
+// What a line needs of its product.
+struct ProductRow {
+    QString pro_no, pro_name, pro_mix, pro_unit, cut_stock, lot_default, type_price;
+    Money pro_bprice, tax_rate;
+    PriceLevels levels;
+    Thresholds thresholds;  // the product's own copy, used by mixed-item repricing
+    std::array<Money, 3> mixPrices;
+};
+
+std::optional<ProductRow> readProduct(Db& db, const QString& code)
+{
+    auto query = db.trySelect(
+        u"select pro_no, pro_name, pro_mix, pro_unit, cut_stock, lot_default, type_price, pro_bprice, "
+        u"tax_rate, pro_sprice, pro_sp2, pro_sp3, pro_sp4, pro_sp5, scale1, scale2, scale3, scale4, scale5, "
+        u"price1_mix, price2_mix, price3_mix from product where pro_no = :pro_no"_s,
+        {{u":pro_no"_s, code}});
+    if (!query)
+        throw DbError(u"cannot read the product "_s + code);
+    if (!query->next())
+        return std::nullopt;
+    ProductRow p;
+    p.pro_no = text(*query, "pro_no");
+    p.pro_name = text(*query, "pro_name");
+    p.pro_mix = text(*query, "pro_mix");
+    p.pro_unit = text(*query, "pro_unit");
+    p.cut_stock = text(*query, "cut_stock");
+    p.lot_default = text(*query, "lot_default");
+    p.type_price = text(*query, "type_price");
+    p.pro_bprice = money(*query, "pro_bprice");
+    p.tax_rate = money(*query, "tax_rate");
+    p.levels = {money(*query, "pro_sprice"), money(*query, "pro_sp2"), money(*query, "pro_sp3"),
+        money(*query, "pro_sp4"), money(*query, "pro_sp5")};
+    p.thresholds = {money(*query, "scale1"), money(*query, "scale2"), money(*query, "scale3"), money(*query, "scale4"),
+        money(*query, "scale5")};
+    p.mixPrices = {money(*query, "price1_mix"), money(*query, "price2_mix"), money(*query, "price3_mix")};
+    return p;
+}
+
+}  // namespace
+
+// ---- Settings and look-ups ----
+
+TillSettings readTillSettings(Db& db)
+{
+    TillSettings s;
+    QSqlQuery query = db.select(u"select * from velmsys"_s);
+    if (!query.next())
+        return s;
+    s.of_name = text(query, "of_name");
+    s.of_add1 = text(query, "of_add1");
+    s.of_add2 = text(query, "of_add2");
+    s.prefix1 = text(query, "prefix1");
+    s.prefix2 = text(query, "prefix2");
+    s.prefix3 = text(query, "prefix3");
+    s.prefix4 = text(query, "prefix4");
+    s.line1 = text(query, "line1");
+    s.line2 = text(query, "line2");
+    s.line3 = text(query, "line3");
+    s.line4 = text(query, "line4");
+    s.line5 = text(query, "line5");
+    s.view1 = text(query, "view1");
+    s.have_vat = text(query, "have_vat");
+    s.type_vat = text(query, "type_vat");
+    s.auto_mix = text(query, "auto_mix");
+    s.pos_pass = text(query, "pos_pass");
+    s.touch = text(query, "touch");
+    s.pos_chk_stk = text(query, "pos_chk_stk");
+    s.app_path = text(query, "app_path");
+    s.com_port = text(query, "com_port");
+    return s;
+}
+
+Thresholds readScaleThresholds(Db& db)
+{
+    Thresholds thresholds {};
+    QSqlQuery query = db.select(u"select * from scale"_s);
+    if (query.next()) {
+        thresholds = {money(query, "scale1"), money(query, "scale2"), money(query, "scale3"), money(query, "scale4"),
+            money(query, "scale5")};
+    }
+    return thresholds;
+}
+
+std::optional<Customer> findCustomer(Db& db, const QString& text)
+{
+    const QString value = text.trimmed();
+    if (value.size() > 8)
+        return readCustomer(db, u"cust_tel = :value"_s, value);
+    return readCustomer(db, u"cust_no = :value"_s, value);
+}
+
+std::optional<Customer> findCustomerByCode(Db& db, const QString& code)
+{
+    return readCustomer(db, u"cust_no = :value"_s, code.trimmed());
+}
+
+// ---- The bill ----
+
+TillBill::TillBill(Db& db, TillSettings settings, Thresholds thresholds)
+    : m_db(db), m_settings(std::move(settings)), m_thresholds(thresholds)
+{
+}
+
+TillBill::StartResult TillBill::start(const Customer& customer)
+{
+    const int kind = m_settings.kind();
+    const NumberPlan plan = planNextNumber(m_db, kind);
+    if (!plan.usable)
+        return StartResult::NumberRefused;
+
+    const QDateTime now = currentDateTime();
+    const QString date = now.toString(u"dd/MM/yyyy"_s);
+    const QString time = now.toString(u"HH:mm:ss"_s);
+    const QString dueDate = DueDateForTerm(date, customer.cust_cre);
+    const QString kindDigit = QString::number(kind);
+    const AppState& state = appState();
+
+    QString number;
+    const WriteResult result = m_db.tryWrite([&](Tx& tx) {
+        number = takeNumber(tx, plan);
+        tx.insert(u"invoice"_s,
+            Row {
+                {u"inv_no"_s, number},
+                {u"of_no"_s, textValue(state.branch_no)},
+                {u"ret_no"_s, u""_s},
+                {u"ref_bill"_s, u""_s},
+                {u"p_bill"_s, u"0"_s + dueDate.mid(8, 2) + dueDate.mid(3, 2) + kindDigit + customer.cust_no},
+                {u"inv_type"_s, kindDigit},
+                {u"inv_date"_s, date},
+                {u"inv_time"_s, time},
+                {u"warn_date"_s, u""_s},
+                {u"ret_date"_s, u""_s},
+                {u"cust_no"_s, textValue(customer.cust_no)},
+                {u"cust_name"_s, textValue(customer.cust_name)},
+                {u"cust_card"_s, textValue(customer.cust_card)},
+                {u"cust_birth"_s, textValue(customer.cust_birth)},
+                {u"sale_no"_s, textValue(state.sale_person_no)},
+                {u"sale_name"_s, textValue(state.sale_person_name)},
+                {u"ref_order"_s, u""_s},
+                {u"tax_rate"_s, 7.0},
+                {u"total"_s, 0.0},
+                {u"tax"_s, 0.0},
+                {u"sum_total"_s, 0.0},
+                {u"due_date"_s, dueDate},
+                {u"get_bill"_s, u""_s},
+                {u"fg_bill"_s, 0},
+                {u"get_money"_s, u""_s},
+                {u"fg_money"_s, 0},
+                {u"money_ok"_s, u""_s},
+                {u"fg_ok"_s, 1},
+                {u"cust_cre"_s, textValue(customer.cust_cre)},
+                {u"cust_disc"_s, customer.cust_disc.toVariant()},
+                {u"earn"_s, 0.0},
+                {u"discount"_s, 0.0},
+                {u"fp"_s, u""_s},
+                {u"fg_end"_s, u""_s},
+                {u"fg_bye"_s, u""_s},
+            });
+    });
+    if (!result)
+        return StartResult::WriteFailed;
+
+    m_number = number;
+    m_customer = customer;
+    m_dueDate = dueDate;
+    m_date = date;
+    m_time = time;
+    m_lines.clear();
+    m_totals = BillTotals {};
+    m_cashDiscount = Money();
+    m_lineCounter = 0;
+    return StartResult::Started;
+}
+
+void TillBill::close()
+{
+    m_number.clear();
+    m_customer = Customer {};
+    m_dueDate.clear();
+    m_date.clear();
+    m_time.clear();
+    m_lines.clear();
+    m_totals = BillTotals {};
+    m_cashDiscount = Money();
+    m_lineCounter = 0;
+}
+
+QList<BillLine> TillBill::readLines(Db& db) const
+{
+    auto query = db.trySelect(u"select "_s + kLineColumns + u" from invoice1 where inv_no = :inv_no order by auto"_s,
+        {{u":inv_no"_s, m_number}});
+    if (!query)
+        throw DbError(u"cannot read the lines of "_s + m_number);
+    QList<BillLine> lines;
+    while (query->next()) {
+        BillLine line;
+        line.autoId = query->value(0).toLongLong();
+        line.pro_no = text(*query, "pro_no");
+        line.pro_name = text(*query, "pro_name");
+        line.pro_mix = text(*query, "pro_mix");
+        line.attrib = text(*query, "attrib");
+        line.pro_unit = text(*query, "pro_unit");
+        line.cut_stock = text(*query, "cut_stock");
+        line.quantity = money(*query, "pro_qty");
+        line.unitPrice = money(*query, "unit_price");
+        line.discount = money(*query, "discount");
+        line.price = money(*query, "price");
+        line.costPrice = money(*query, "s_price");
+        line.taxRate = money(*query, "tax_rate");
+        line.tax = money(*query, "tax");
+        line.total = money(*query, "total");
+        lines.append(line);
+    }
+    return lines;
+}
+
+BillTotals TillBill::totalsOf(const QList<BillLine>& lines, Money cashDiscount) const
+{
+    QList<TotalsLine> totalsLines;
+    totalsLines.reserve(lines.size());
+    for (const BillLine& line : lines)
+        totalsLines.append({line.quantity, line.unitPrice, line.discount, line.taxRate});
+    return billTotals(totalsLines, m_settings.taxMode(), cashDiscount);
+}
+
+void TillBill::writeHeaderTotals(Tx& tx, const BillTotals& totals, bool withSalesperson)
+{
+    Row values;
+    if (withSalesperson) {
+        values.append({u"sale_no"_s, textValue(appState().sale_person_no)});
+        values.append({u"sale_name"_s, textValue(appState().sale_person_name)});
+    }
+    values.append({u"total"_s, totals.total.toVariant()});
+    values.append({u"discount"_s, totals.discount.toVariant()});
+    values.append({u"tax"_s, totals.tax.toVariant()});
+    values.append({u"sum_total"_s, totals.sumTotal.toVariant()});
+    tx.update(u"invoice"_s, values, u"where inv_no = :pinv_no"_s, {{u":pinv_no"_s, m_number}});
+}
+
+void TillBill::adopt(const QList<BillLine>& lines, const BillTotals& totals)
+{
+    m_lines = lines;
+    m_totals = totals;
+}
+
+bool TillBill::reload()
+{
+    if (!isOpen())
+        return true;
+    try {
+        const QList<BillLine> lines = readLines(m_db);
+        adopt(lines, totalsOf(lines, m_cashDiscount));
+        return true;
+    } catch (const DbError&) {
+        return false;
+    }
+}
+
+TillBill::LineResult TillBill::enterLine(const QString& code, Money quantity, Money discountPercent)
+{
+    LineResult result;
+    std::optional<ProductRow> product;
+    try {
+        product = readProduct(m_db, code.trimmed());
+    } catch (const DbError&) {
+        result.status = LineStatus::WriteFailed;
+        return result;
+    }
+    if (!product) {
+        result.status = LineStatus::NotFound;
+        return result;
+    }
+    result.mixGroup = product->pro_mix;
+    const Money discount = discountPercent > Money() ? discountPercent : Money();
+    const Money unitPrice =
+        unitPriceForLine(product->type_price, product->levels, m_thresholds, quantity, m_customer.cust_group);
+    const LineAmounts amounts = saleLineAmounts(unitPrice, quantity, discount, product->tax_rate, m_settings.taxMode());
+
+    bool stockRefused = false;
+    QList<BillLine> lines;
+    BillTotals totals;
+    const WriteResult written = m_db.tryWrite([&](Tx& tx) {
+        // Checked under the write lock, so two tills cannot both sell the last unit.
+        result.available = lotBalance(m_db, product->pro_no, product->lot_default);
+        if (!lineQuantityFits(m_settings.kind(), product->cut_stock, quantity, result.available, std::nullopt)) {
+            stockRefused = true;
+            tx.fail(u"not enough stock"_s);
+        }
+        const Money cost = costPerUnit(m_db, product->pro_no, product->lot_default);
+        tx.insert(u"invoice1"_s, Row {
+                                     {u"inv_no"_s, m_number},
+                                     {u"of_no"_s, textValue(appState().branch_no)},
+                                     {u"inv_date"_s, m_date},
+                                     {u"inv_time"_s, m_time},
+                                     {u"cust_no"_s, textValue(m_customer.cust_no)},
+                                     {u"pro_no"_s, product->pro_no},
+                                     {u"pro_name"_s, textValue(product->pro_name)},
+                                     {u"pro_mix"_s, textValue(product->pro_mix)},
+                                     {u"attrib"_s, textValue(product->lot_default)},
+                                     {u"attrib2"_s, u""_s},
+                                     {u"pro_qty"_s, quantity.toVariant()},
+                                     {u"pro_unit"_s, textValue(product->pro_unit)},
+                                     {u"unit_price"_s, unitPrice.toVariant()},
+                                     {u"earn"_s, 0.0},
+                                     {u"warn_date"_s, u""_s},
+                                     {u"discount"_s, discount.toVariant()},
+                                     {u"v_status"_s, textValue(m_settings.type_vat)},
+                                     {u"price"_s, amounts.price.toVariant()},
+                                     {u"s_price"_s, (cost > Money() ? cost : product->pro_bprice).toVariant()},
+                                     {u"fg_bill"_s, 0},
+                                     {u"p_bill"_s, u""_s},
+                                     {u"tax_rate"_s, product->tax_rate.toVariant()},
+                                     {u"tax"_s, amounts.tax.toVariant()},
+                                     {u"total"_s, amounts.total.toVariant()},
+                                     {u"cut_stock"_s, textValue(product->cut_stock)},
+                                     {u"stk_post"_s, 1.0},
+                                 });
+        lines = readLines(m_db);
+        totals = totalsOf(lines, m_cashDiscount);
+        writeHeaderTotals(tx, totals, true);
+    });
+    if (!written) {
+        result.status = stockRefused ? LineStatus::NotEnoughStock : LineStatus::WriteFailed;
+        return result;
+    }
+    adopt(lines, totals);
+    ++m_lineCounter;
+    result.status = LineStatus::Entered;
+    return result;
+}
+
+TillBill::RepriceResult TillBill::repriceMixGroup(const QString& group)
+{
+    if (!isOpen() || !m_settings.autoMix() || group.isEmpty())
+        return RepriceResult::NotNeeded;
+    auto tiersQuery = m_db.trySelect(
+        u"select pro_qty1, pro_qty2, pro_qty3 from scale_mix where pro_mix = :p_pro_mix"_s, {{u":p_pro_mix"_s, group}});
+    // A product naming a group the shop does not have keeps its own prices.
+    if (!tiersQuery || !tiersQuery->next())
+        return RepriceResult::NotNeeded;
+    const std::array<Money, 3> tiers = {
+        money(*tiersQuery, "pro_qty1"), money(*tiersQuery, "pro_qty2"), money(*tiersQuery, "pro_qty3")};
+
+    bool changed = false;
+    QList<BillLine> lines;
+    BillTotals totals;
+    const WriteResult written = m_db.tryWrite([&](Tx& tx) {
+        lines = readLines(m_db);
+        Money groupQuantity;
+        QHash<QString, qint64> wholeUnitsOfProduct;
+        for (const BillLine& line : std::as_const(lines)) {
+            if (line.pro_mix == group)
+                groupQuantity += line.quantity;
+            wholeUnitsOfProduct[line.pro_no] += line.quantity.wholeUnits();
+        }
+        QHash<QString, ProductRow> products;
+        for (const BillLine& line : std::as_const(lines)) {
+            if (line.pro_mix != group)
+                continue;
+            if (!products.contains(line.pro_no)) {
+                const auto product = readProduct(m_db, line.pro_no);
+                if (!product)
+                    continue;  // the product left the registry: the line keeps its price
+                products.insert(line.pro_no, *product);
+            }
+            const ProductRow& product = products[line.pro_no];
+            Money unitPrice;
+            if (tiers[0] <= groupQuantity) {
+                unitPrice = tiers[2] <= groupQuantity   ? product.mixPrices[2]
+                            : tiers[1] <= groupQuantity ? product.mixPrices[1]
+                                                        : product.mixPrices[0];
+            } else {
+                unitPrice = unitPriceForLine(u"0"_s, product.levels, product.thresholds,
+                    Money::fromUnits(wholeUnitsOfProduct.value(line.pro_no)), QString());
+            }
+            const LineAmounts amounts =
+                saleLineAmounts(unitPrice, line.quantity, line.discount, line.taxRate, m_settings.taxMode());
+            if (unitPrice == line.unitPrice && amounts.price == line.price && amounts.tax == line.tax
+                && amounts.total == line.total)
+                continue;
+            tx.update(u"invoice1"_s,
+                Row {{u"pro_qty"_s, line.quantity.toVariant()}, {u"unit_price"_s, unitPrice.toVariant()},
+                    {u"discount"_s, line.discount.toVariant()}, {u"price"_s, amounts.price.toVariant()},
+                    {u"s_price"_s, line.costPrice.toVariant()}, {u"tax_rate"_s, line.taxRate.toVariant()},
+                    {u"tax"_s, amounts.tax.toVariant()}, {u"total"_s, amounts.total.toVariant()}},
+                u"where auto = :pauto"_s, {{u":pauto"_s, line.autoId}});
+            changed = true;
+        }
+        if (!changed)
+            return;
+        lines = readLines(m_db);
+        totals = totalsOf(lines, m_cashDiscount);
+        writeHeaderTotals(tx, totals, false);
+    });
+    if (!written) {
+        reload();
+        return RepriceResult::WriteFailed;
+    }
+    if (changed)
+        adopt(lines, totals);
+    return RepriceResult::Repriced;
+}
+
+bool TillBill::deleteLine(qint64 autoId, QString* mixGroup)
+{
+    QString group;
+    for (const BillLine& line : std::as_const(m_lines)) {
+        if (line.autoId == autoId)
+            group = line.pro_mix;
+    }
+    QList<BillLine> lines;
+    BillTotals totals;
+    const WriteResult written = m_db.tryWrite([&](Tx& tx) {
+        tx.exec(u"delete from invoice1 where auto = :auto and inv_no = :inv_no"_s,
+            {{u":auto"_s, autoId}, {u":inv_no"_s, m_number}});
+        lines = readLines(m_db);
+        totals = totalsOf(lines, m_cashDiscount);
+        writeHeaderTotals(tx, totals, false);
+    });
+    if (!written) {
+        reload();
+        return false;
+    }
+    adopt(lines, totals);
+    m_lineCounter = std::max(0, m_lineCounter - 1);
+    if (mixGroup)
+        *mixGroup = group;
+    return true;
+}
+
+bool TillBill::setCashDiscount(Money amount)
+{
+    BillTotals totals;
+    QList<BillLine> lines;
+    const WriteResult written = m_db.tryWrite([&](Tx& tx) {
+        lines = readLines(m_db);
+        totals = totalsOf(lines, amount);
+        writeHeaderTotals(tx, totals, false);
+    });
+    if (!written) {
+        reload();
+        return false;
+    }
+    m_cashDiscount = amount;
+    adopt(lines, totals);
+    return true;
+}
+
+bool TillBill::applyPercentToAllLines(Money percent)
+{
+    QList<BillLine> lines;
+    BillTotals totals;
+    const WriteResult written = m_db.tryWrite([&](Tx& tx) {
+        for (const BillLine& line : readLines(m_db)) {
+            const LineAmounts amounts =
+                saleLineAmounts(line.unitPrice, line.quantity, percent, line.taxRate, m_settings.taxMode());
+            tx.update(u"invoice1"_s,
+                Row {{u"discount"_s, percent.toVariant()}, {u"price"_s, amounts.price.toVariant()},
+                    {u"tax"_s, amounts.tax.toVariant()}, {u"total"_s, amounts.total.toVariant()}},
+                u"where auto = :pauto"_s, {{u":pauto"_s, line.autoId}});
+        }
+        lines = readLines(m_db);
+        totals = totalsOf(lines, m_cashDiscount);
+        writeHeaderTotals(tx, totals, true);
+    });
+    if (!written) {
+        reload();
+        return false;
+    }
+    adopt(lines, totals);
+    return true;
+}
+
+}  // namespace korvel

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/app/captions.h"
+
+namespace korvel {
+
+const QList<Caption>& refPrintCaptions();
+
+}  // namespace korvel

@@ -1,0 +1,524 @@
+// The quick sale screen's window: its panels, pages and controls, built in code.
+#include "core/app/app_state.h"
+#include "core/app/fonts.h"
+#include "core/app/number_format.h"
+#include "core/db/connection.h"
+#include "ui/app/number_delegate.h"
+#include "ui/pos/cpos_quick.h"
+#include "ui/pos/cpos_quick_texts.h"
+#include "ui/pos/till_models.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace korvel {
+namespace {
+
+template <typename T> T* named(T* widget, const QString& name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+QLabel* captionLabel(const QString& name, const QString& thai, QWidget* parent)
+{
+    auto* label = named(new QLabel(thai, parent), name);
+    label->setProperty("role", u"caption"_s);
+    return label;
+}
+
+QLineEdit* field(const QString& name, QWidget* parent, bool readOnly = false)
+{
+    auto* edit = named(new QLineEdit(parent), name);
+    edit->setReadOnly(readOnly);
+    return edit;
+}
+
+QPushButton* command(const QString& name, const QString& thai, const QString& role, QWidget* parent)
+{
+    auto* button = named(new QPushButton(thai, parent), name);
+    button->setProperty("role", role);
+    button->setFocusPolicy(Qt::NoFocus);  // the cashier's keys stay in the entry fields
+    button->setMinimumHeight(38);
+    return button;
+}
+
+QTableView* grid(const QString& name, QWidget* parent)
+{
+    auto* view = named(new QTableView(parent), name);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setAlternatingRowColors(true);
+    view->setWordWrap(false);
+    view->verticalHeader()->setDefaultSectionSize(30);
+    return view;
+}
+
+// The pages of PageControl1 carry the names of the design's tab sheets.
+QWidget* page(const QString& name)
+{
+    return named(new QWidget, name);
+}
+
+}  // namespace
+
+const std::array<QString, 28>& Tpos_quick::quickButtonNames()
+{
+    static const std::array<QString, 28> names = [] {
+        std::array<QString, 28> list;
+        for (int i = 0; i < 20; ++i)
+            list[i] = u"Image"_s + QString::number(i + 1);
+        for (int i = 0; i < 8; ++i)
+            list[20 + i] = u"Image"_s + QString::number(37 + i);
+        return list;
+    }();
+    return names;
+}
+
+void Tpos_quick::createLayout()
+{
+    setObjectName(u"Tpos_quick"_s);
+    setWindowFlag(Qt::Window);
+    move(1, 3);
+    resize(1020, 712);
+    QFont base = font();
+    base.setFamilies(textFontFamilies());
+    base.setPointSize(11);
+    setFont(base);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(6);
+    layout->addWidget(createTopPanel());
+
+    m_ui.PageControl1 = named(new QStackedWidget(this), u"PageControl1"_s);
+    m_ui.main = createMainPage();
+    m_ui.find_product = createProductSearchPage();
+    m_ui.find_cust = createCustomerSearchPage();
+    // The cash page and the reprint page of the end of a sale.
+    m_ui.print = page(u"print"_s);
+    m_ui.cash = page(u"cash"_s);
+    for (QWidget* each : {m_ui.main, m_ui.find_product, m_ui.find_cust, m_ui.print, m_ui.cash})
+        m_ui.PageControl1->addWidget(each);
+    layout->addWidget(m_ui.PageControl1, 1);
+    layout->addWidget(createBottomPanel());
+
+    m_ui.Panel5 = named(new QLabel(u"กำลัง Load ข้อมูล ..."_s, this), u"Panel5"_s);
+    m_ui.Panel5->setAlignment(Qt::AlignCenter);
+    m_ui.Panel5->setAutoFillBackground(true);
+    m_ui.Panel5->setGeometry(rect());
+    m_ui.Panel5->raise();
+}
+
+QWidget* Tpos_quick::createTopPanel()
+{
+    auto* panel = named(new QFrame(this), u"Panel1"_s);
+    panel->setProperty("role", u"panel"_s);
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(10, 8, 10, 8);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(4);
+
+    // The customer: code or telephone, the walk-in button, the search, name and address.
+    m_ui.Edit1 = field(u"Edit1"_s, panel);
+    m_ui.Edit1->setMaxLength(25);
+    m_ui.Edit1->setMinimumWidth(110);
+    m_ui.Button22 = command(u"Button22"_s, u"สด "_s, u"walkin"_s, panel);
+    m_ui.Button4 = command(u"Button4"_s, u"F5 ค้นหาลูกค้า"_s, u"search"_s, panel);
+    m_ui.Edit2 = field(u"Edit2"_s, panel, true);
+    m_ui.Edit2->setProperty("role", u"customerName"_s);
+    m_ui.Edit3 = field(u"Edit3"_s, panel, true);
+    m_ui.Edit8 = field(u"Edit8"_s, panel, true);
+    m_ui.Edit9 = field(u"Edit9"_s, panel, true);
+    m_ui.Edit9->hide();
+    for (QLineEdit* edit : {m_ui.Edit2, m_ui.Edit3, m_ui.Edit8})
+        edit->setFocusPolicy(Qt::NoFocus);
+    auto* customerRow = new QHBoxLayout;
+    customerRow->addWidget(captionLabel(u"Label2"_s, u"ลูกค้า"_s, panel));
+    customerRow->addWidget(m_ui.Edit1, 1);
+    customerRow->addWidget(m_ui.Button22);
+    customerRow->addWidget(m_ui.Button4);
+    grid->addLayout(customerRow, 0, 0);
+    grid->addWidget(m_ui.Edit2, 1, 0);
+    grid->addWidget(m_ui.Edit3, 2, 0);
+    grid->addWidget(m_ui.Edit8, 3, 0);
+
+    // The bill number and the bill's commands.
+    auto* numberRow = new QHBoxLayout;
+    numberRow->addWidget(captionLabel(u"Label3"_s, u"เลขที่บิล"_s, panel));
+    m_ui.Label23 = named(new QLabel(panel), u"Label23"_s);
+    m_ui.Label23->setProperty("role", u"billNumber"_s);
+    m_ui.Label23->setMinimumWidth(150);
+    numberRow->addWidget(m_ui.Label23, 1);
+    grid->addLayout(numberRow, 0, 1);
+    m_ui.Button1 = command(u"Button1"_s, u"Print พิมพ์ซ้ำ"_s, u"plain"_s, panel);
+    m_ui.Button14 = command(u"Button14"_s, u"ESC ลบบิล"_s, u"danger"_s, panel);
+    m_ui.Button19 = command(u"Button19"_s, u"Ctrl+F2  ต่อบิล"_s, u"plain"_s, panel);
+    int row = 1;
+    for (QPushButton* button : {m_ui.Button1, m_ui.Button14, m_ui.Button19}) {
+        button->setMinimumHeight(30);
+        button->setProperty("size", u"small"_s);
+        grid->addWidget(button, row++, 1);
+    }
+
+    // The amount due in large figures, readable from the customer's side of the counter.
+    auto* totalBox = new QVBoxLayout;
+    totalBox->setSpacing(0);
+    auto* totalHead = new QHBoxLayout;
+    totalHead->addWidget(captionLabel(u"Label4"_s, u"ยอดชำระ"_s, panel));
+    totalHead->addStretch();
+    m_ui.Label17 = named(new QLabel(u"# 0"_s, panel), u"Label17"_s);
+    m_ui.Label17->setProperty("role", u"counter"_s);
+    totalHead->addWidget(m_ui.Label17);
+    totalBox->addLayout(totalHead);
+    m_ui.Label1 = named(new QLabel(u"0.00"_s, panel), u"Label1"_s);
+    m_ui.Label1->setProperty("role", u"grandTotal"_s);
+    m_ui.Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_ui.Label1->setMinimumWidth(280);
+    totalBox->addWidget(m_ui.Label1, 1);
+    m_ui.Label25 = named(new QLabel(panel), u"Label25"_s);
+    m_ui.Label25->setProperty("role", u"held"_s);
+    m_ui.Label25->setAlignment(Qt::AlignRight);
+    totalBox->addWidget(m_ui.Label25);
+    grid->addLayout(totalBox, 0, 2, 4, 1);
+
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(2, 3);
+    return panel;
+}
+
+QWidget* Tpos_quick::createMainPage()
+{
+    QWidget* mainPage = page(u"main"_s);
+    auto* layout = new QVBoxLayout(mainPage);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+
+    // The bill's lines beside the quick-sale pictures.
+    auto* upper = new QHBoxLayout;
+    m_ui.DBGrid1 = grid(u"DBGrid1"_s, mainPage);
+    m_ui.DBGrid1->setProperty("role", u"lines"_s);
+    m_ui.DBGrid1->setFocusPolicy(Qt::NoFocus);
+    m_ui.DBGrid1->verticalHeader()->setDefaultSectionSize(32);
+    upper->addWidget(m_ui.DBGrid1, 3);
+
+    auto* arrows = new QVBoxLayout;
+    m_ui.Image23 = named(new QToolButton(mainPage), u"Image23"_s);
+    m_ui.Image23->setArrowType(Qt::UpArrow);
+    m_ui.Image24 = named(new QToolButton(mainPage), u"Image24"_s);
+    m_ui.Image24->setArrowType(Qt::DownArrow);
+    for (QToolButton* arrow : {m_ui.Image23, m_ui.Image24}) {
+        arrow->setFixedSize(40, 60);
+        arrow->setFocusPolicy(Qt::NoFocus);
+        arrows->addWidget(arrow);
+    }
+    arrows->addStretch();
+    upper->addLayout(arrows);
+
+    m_ui.PageControl2 = named(new QTabWidget(mainPage), u"PageControl2"_s);
+    m_ui.PageControl2->setFocusPolicy(Qt::NoFocus);
+    m_ui.TabSheet1 = named(new QWidget, u"TabSheet1"_s);
+    auto* pictures = new QGridLayout(m_ui.TabSheet1);
+    pictures->setContentsMargins(4, 4, 4, 4);
+    pictures->setSpacing(4);
+    for (int slot = 0; slot < 28; ++slot) {
+        auto* button = named(new QToolButton(m_ui.TabSheet1), quickButtonNames()[slot]);
+        button->setProperty("role", u"quick"_s);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        button->setMinimumSize(60, 36);
+        m_ui.quickButtons[slot] = button;
+        pictures->addWidget(button, slot / 4, slot % 4);
+    }
+    m_ui.PageControl2->addTab(m_ui.TabSheet1, u"1 (F6)"_s);
+    upper->addWidget(m_ui.PageControl2, 2);
+    layout->addLayout(upper, 1);
+
+    // The entry panel: product code, quantity and line discount.
+    auto* entry = named(new QFrame(mainPage), u"Panel3"_s);
+    entry->setProperty("role", u"panel"_s);
+    auto* entryLayout = new QGridLayout(entry);
+    entryLayout->setContentsMargins(10, 6, 10, 6);
+    m_ui.Edit4 = field(u"Edit4"_s, entry);
+    m_ui.Edit4->setMaxLength(13);
+    m_ui.Edit4->setProperty("role", u"code"_s);
+    m_ui.Edit5 = field(u"Edit5"_s, entry);
+    m_ui.Edit5->setMaxLength(12);
+    m_ui.Edit7 = field(u"Edit7"_s, entry);
+    m_ui.Edit7->setMaxLength(8);
+    for (QLineEdit* number : {m_ui.Edit5, m_ui.Edit7}) {
+        number->setAlignment(Qt::AlignRight);
+        number->setMaximumWidth(130);
+    }
+    m_ui.Button8 = command(u"Button8"_s, u"F8 ค้นหาสินค้า"_s, u"search"_s, entry);
+    m_ui.Image22 = named(new QToolButton(entry), u"Image22"_s);
+    m_ui.Image22->setText(u"F1"_s);
+    m_ui.Image22->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    m_ui.Image22->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_ui.Image22->setFocusPolicy(Qt::NoFocus);
+    m_ui.Image22->setMinimumHeight(38);
+    m_ui.Button18 = command(u"Button18"_s, u"Ctrl+F1  พักบิล"_s, u"plain"_s, entry);
+    entryLayout->addWidget(captionLabel(u"Label5"_s, u"รหัสสินค้า"_s, entry), 0, 0);
+    entryLayout->addWidget(captionLabel(u"Label6"_s, u"จำนวน (F9)"_s, entry), 0, 1);
+    entryLayout->addWidget(captionLabel(u"Label7"_s, u"ส่วนลด % (F11)"_s, entry), 0, 2);
+    entryLayout->addWidget(m_ui.Edit4, 1, 0);
+    entryLayout->addWidget(m_ui.Edit5, 1, 1);
+    entryLayout->addWidget(m_ui.Edit7, 1, 2);
+    entryLayout->addWidget(m_ui.Button8, 1, 3);
+    entryLayout->addWidget(m_ui.Image22, 1, 4);
+    entryLayout->addWidget(m_ui.Button18, 1, 5);
+    entryLayout->setColumnStretch(0, 1);
+    layout->addWidget(entry);
+
+    // The bill's commands and the two discount panels they open.
+    auto* commands = new QHBoxLayout;
+    m_ui.Button7 = command(u"Button7"_s, u"F3 ส่วนลดเงินสด"_s, u"discount"_s, mainPage);
+    m_ui.Button15 = command(u"Button15"_s, u"F4 ส่วนลด % ทุกรายการ"_s, u"discount"_s, mainPage);
+    m_ui.Button16 = command(u"Button16"_s, u"DELETE ลบรายการ"_s, u"danger"_s, mainPage);
+    m_ui.Button10 = command(u"Button10"_s, u"F12 รับเงิน"_s, u"pay"_s, mainPage);
+    m_ui.Panel6 = named(new QFrame(mainPage), u"Panel6"_s);
+    m_ui.Panel6->setProperty("role", u"popup"_s);
+    m_ui.DBEdit1 = field(u"DBEdit1"_s, m_ui.Panel6);
+    m_ui.Panel2 = named(new QFrame(mainPage), u"Panel2"_s);
+    m_ui.Panel2->setProperty("role", u"popup"_s);
+    m_ui.Edit11 = field(u"Edit11"_s, m_ui.Panel2);
+    const std::array<std::tuple<QFrame*, QString, QString, QLineEdit*>, 2> panels = {
+        std::tuple {m_ui.Panel6, u"Label8"_s, u"ส่วนลดเงินสด"_s, m_ui.DBEdit1},
+        std::tuple {m_ui.Panel2, u"Label9"_s, u"ส่วนลด % ทุกรายการ"_s, m_ui.Edit11}};
+    for (const auto& [panel, labelName, thai, edit] : panels) {
+        auto* panelLayout = new QHBoxLayout(panel);
+        panelLayout->setContentsMargins(8, 2, 8, 2);
+        panelLayout->addWidget(captionLabel(labelName, thai, panel));
+        edit->setAlignment(Qt::AlignRight);
+        edit->setMaximumWidth(120);
+        edit->setMaxLength(12);
+        panelLayout->addWidget(edit);
+        panel->hide();
+    }
+    commands->addWidget(m_ui.Button7);
+    commands->addWidget(m_ui.Button15);
+    commands->addWidget(m_ui.Button16);
+    commands->addWidget(m_ui.Panel6);
+    commands->addWidget(m_ui.Panel2);
+    commands->addStretch();
+    m_ui.Button10->setMinimumWidth(180);
+    commands->addWidget(m_ui.Button10);
+    layout->addLayout(commands);
+    return mainPage;
+}
+
+QWidget* Tpos_quick::createProductSearchPage()
+{
+    QWidget* searchPage = page(u"find_product"_s);
+    auto* layout = new QHBoxLayout(searchPage);
+    m_ui.RadioGroup1 = named(new QGroupBox(u"ค้นหาโดย"_s, searchPage), u"RadioGroup1"_s);
+    auto* choice = new QHBoxLayout(m_ui.RadioGroup1);
+    m_ui.RadioButton1 = named(new QRadioButton(u"รหัสสินค้า"_s, m_ui.RadioGroup1), u"RadioButton1"_s);
+    m_ui.RadioButton2 = named(new QRadioButton(u"ชื่อสินค้า"_s, m_ui.RadioGroup1), u"RadioButton2"_s);
+    m_ui.RadioButton2->setChecked(true);
+    choice->addWidget(m_ui.RadioButton1);
+    choice->addWidget(m_ui.RadioButton2);
+    m_ui.Label28 = named(new QLabel(searchPage), u"Label28"_s);
+    m_ui.Label28->setProperty("role", u"caption"_s);
+    m_ui.MaskEdit1 = field(u"MaskEdit1"_s, searchPage);
+    m_ui.DBGrid5 = grid(u"DBGrid5"_s, searchPage);
+    m_ui.Image21 = named(new QLabel(searchPage), u"Image21"_s);
+    m_ui.Image21->setFixedSize(260, 220);
+    m_ui.Image21->setAlignment(Qt::AlignCenter);
+    m_ui.Image21->setProperty("role", u"picture"_s);
+    m_ui.Label29 = named(new QLabel(searchPage), u"Label29"_s);
+    m_ui.Label29->setProperty("role", u"caption"_s);
+    m_ui.Button5 = command(u"Button5"_s, u"กลับ / ใช้งาน"_s, u"pay"_s, searchPage);
+    m_ui.Button6 = command(u"Button6"_s, u"ESC ยกเลิก"_s, u"plain"_s, searchPage);
+    m_ui.Button13 = command(u"Button13"_s, u"Refresh"_s, u"plain"_s, searchPage);
+
+    auto* list = new QVBoxLayout;
+    list->addWidget(m_ui.RadioGroup1);
+    list->addWidget(m_ui.Label28);
+    list->addWidget(m_ui.MaskEdit1);
+    list->addWidget(m_ui.DBGrid5, 1);
+    auto* side = new QVBoxLayout;
+    side->addWidget(m_ui.Image21);
+    side->addWidget(m_ui.Label29);
+    side->addStretch();
+    for (QPushButton* button : {m_ui.Button5, m_ui.Button6, m_ui.Button13})
+        side->addWidget(button);
+    layout->addLayout(list, 1);
+    layout->addLayout(side);
+    return searchPage;
+}
+
+QWidget* Tpos_quick::createCustomerSearchPage()
+{
+    QWidget* searchPage = page(u"find_cust"_s);
+    auto* layout = new QGridLayout(searchPage);
+    m_ui.RadioGroup2 = named(new QGroupBox(u"  ค้นหาโดย  "_s, searchPage), u"RadioGroup2"_s);
+    auto* choice = new QHBoxLayout(m_ui.RadioGroup2);
+    m_ui.RadioButton3 = named(new QRadioButton(u"รหัสลูกค้า"_s, m_ui.RadioGroup2), u"RadioButton3"_s);
+    m_ui.RadioButton4 = named(new QRadioButton(u"ชื่อลูกค้า"_s, m_ui.RadioGroup2), u"RadioButton4"_s);
+    m_ui.RadioButton5 = named(new QRadioButton(u"เบอร์โทร"_s, m_ui.RadioGroup2), u"RadioButton5"_s);
+    m_ui.RadioButton3->setChecked(true);
+    for (QRadioButton* radio : {m_ui.RadioButton3, m_ui.RadioButton4, m_ui.RadioButton5})
+        choice->addWidget(radio);
+    m_ui.Edit10 = field(u"Edit10"_s, searchPage);
+    m_ui.DBGrid3 = grid(u"DBGrid3"_s, searchPage);
+    m_ui.Button9 = command(u"Button9"_s, u"กลับ / ใช้งาน"_s, u"pay"_s, searchPage);
+    m_ui.Button17 = command(u"Button17"_s, u"ESC ยกเลิก"_s, u"plain"_s, searchPage);
+
+    layout->addWidget(m_ui.RadioGroup2, 0, 0);
+    layout->addWidget(m_ui.Edit10, 1, 0);
+    layout->addWidget(m_ui.DBGrid3, 2, 0, 3, 1);
+    layout->addWidget(m_ui.Button9, 2, 1);
+    layout->addWidget(m_ui.Button17, 3, 1);
+    layout->setColumnStretch(0, 1);
+    layout->setRowStretch(4, 1);
+    return searchPage;
+}
+
+QWidget* Tpos_quick::createBottomPanel()
+{
+    auto* panel = named(new QFrame(this), u"Panel4"_s);
+    panel->setProperty("role", u"panel"_s);
+    auto* layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(10, 4, 10, 4);
+    auto value = [&](const QString& name) {
+        auto* label = named(new QLabel(panel), name);
+        label->setProperty("role", u"value"_s);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return label;
+    };
+    m_ui.Label37 = value(u"Label37"_s);
+    m_ui.Label39 = value(u"Label39"_s);
+    m_ui.Label14 = value(u"Label14"_s);
+    m_ui.Label11 = value(u"Label11"_s);
+    m_ui.Label15 = value(u"Label15"_s);
+    m_ui.Label15->setProperty("role", u"bottomTotal"_s);
+    m_ui.Label10 = captionLabel(u"Label10"_s, u"ส่วนลด"_s, panel);
+    const std::array<std::pair<QLabel*, QLabel*>, 5> pairs = {
+        std::pair {captionLabel(u"Label38"_s, u"วันครบกำหนด"_s, panel), m_ui.Label37},
+        std::pair {captionLabel(u"Label40"_s, u"เครดิต"_s, panel), m_ui.Label39},
+        std::pair {captionLabel(u"Label13"_s, u"ภาษี"_s, panel), m_ui.Label14}, std::pair {m_ui.Label10, m_ui.Label11},
+        std::pair {captionLabel(u"Label12"_s, u"รวมทั้งสิ้น"_s, panel), m_ui.Label15}};
+    for (const auto& [head, shown] : pairs) {
+        layout->addWidget(head);
+        layout->addWidget(shown);
+        layout->addSpacing(18);
+    }
+    layout->addStretch();
+    return panel;
+}
+
+void Tpos_quick::applyStyle()
+{
+    // A dark counter with a bright amount due; the lines on white for reading at a glance.
+    setStyleSheet(uR"(
+        QFrame[role="panel"] { background: rgba(30, 36, 44, 230); border-radius: 8px; }
+        QFrame[role="popup"] { background: #fff4d6; border: 2px solid #e0a800; border-radius: 6px; }
+        QFrame[role="popup"] QLabel { color: #4a3b00; font-weight: bold; }
+        QLabel[role="caption"] { color: #b8c4d0; }
+        QLabel[role="value"] { color: #f2f5f8; font-weight: bold; min-width: 90px; }
+        QLabel[role="bottomTotal"] { color: #3df08a; font-size: 18pt; font-weight: bold; min-width: 140px; }
+        QLabel[role="billNumber"] { color: #ffd35c; font-size: 15pt; font-weight: bold; }
+        QLabel[role="held"] { color: #ff9f43; font-weight: bold; }
+        QLabel[role="counter"] { color: #b8c4d0; font-size: 12pt; }
+        QLabel[role="grandTotal"] { color: #3df08a; background: #05080b; border: 1px solid #2a3440;
+                                     border-radius: 6px; padding: 0 14px; font-size: 42pt; font-weight: bold; }
+        QLabel[role="picture"] { background: #ffffff; border-radius: 6px; }
+        QLineEdit { background: #ffffff; color: #111; border: 1px solid #7d8a96; border-radius: 4px;
+                    padding: 3px 6px; font-size: 13pt; }
+        QLineEdit:read-only { background: #e9edf1; }
+        QLineEdit:disabled { background: #3a434d; color: #8c98a4; }
+        QLineEdit[role="customerName"] { font-weight: bold; }
+        QLineEdit[role="code"] { font-size: 16pt; font-weight: bold; }
+        QTableView { background: #ffffff; alternate-background-color: #eef3f8; color: #111;
+                     selection-background-color: #1f6fd1; selection-color: #ffffff; font-size: 13pt;
+                     gridline-color: #d3dae1; border-radius: 6px; }
+        QHeaderView::section { background: #dfe6ed; color: #1b2631; font-weight: bold; padding: 4px;
+                               border: 0; border-right: 1px solid #c3ccd5; }
+        QPushButton { border-radius: 6px; padding: 4px 12px; font-weight: bold; color: #ffffff;
+                      background: #4b5866; }
+        QPushButton[role]:disabled { background: #2c333b; color: #6c7785; }
+        QPushButton[size="small"] { font-size: 10pt; padding: 2px 6px; }
+        QPushButton[role="pay"] { background: #1e9e55; font-size: 14pt; }
+        QPushButton[role="danger"] { background: #c0392b; }
+        QPushButton[role="discount"] { background: #c98a00; }
+        QPushButton[role="search"] { background: #2673c9; }
+        QPushButton[role="walkin"] { background: #1e9e55; min-width: 64px; }
+        QToolButton[role="quick"] { background: #ffffff; border: 1px solid #b8c4d0; border-radius: 6px;
+                                    color: #1b2631; font-weight: bold; }
+        QToolButton[role="quick"][empty="true"] { background: rgba(255, 255, 255, 18); border: 1px dashed #56606b; }
+        QToolButton[role="quick"]:disabled { background: #39424c; color: #6c7785; }
+        QTabWidget::pane { border: 0; }
+        QGroupBox { color: #f2f5f8; font-weight: bold; }
+        QRadioButton { color: #f2f5f8; }
+        QLabel#Panel5 { background: #10151b; color: #f2f5f8; font-size: 20pt; }
+    )"_s);
+}
+
+void Tpos_quick::createModel()
+{
+    m_lines = new BillLinesModel(m_lang, this);
+    m_ui.DBGrid1->setModel(m_lines);
+    for (int column : {BillLinesModel::QuantityColumn, BillLinesModel::UnitPriceColumn, BillLinesModel::AmountColumn})
+        m_ui.DBGrid1->setItemDelegateForColumn(
+            column, new NumberFormatDelegate(gridNumberPattern(m_lang), m_ui.DBGrid1));
+    QHeaderView* header = m_ui.DBGrid1->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(BillLinesModel::NameColumn, QHeaderView::Stretch);
+
+    m_products = new TextRowsModel(pos_quick_texts::productColumns(), m_lang, this);
+    m_ui.DBGrid5->setModel(m_products);
+    m_ui.DBGrid5->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_ui.DBGrid5->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_customers = new TextRowsModel(pos_quick_texts::customerColumns(), m_lang, this);
+    m_ui.DBGrid3->setModel(m_customers);
+    m_ui.DBGrid3->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_ui.DBGrid3->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+}
+
+void Tpos_quick::loadQuickButtons()
+{
+    const QString folder = appState().data_folder + u"pict_button/"_s;
+    QSqlQuery query = m_db->select(u"select * from declare_product order by de_no"_s);
+    for (QToolButton* button : m_ui.quickButtons) {
+        if (!query.next())
+            break;
+        const QString aliase = query.value(u"de_aliase"_s).toString().trimmed();
+        const QString productName = query.value(u"de_pro_name"_s).toString().trimmed();
+        const QString pictureName = query.value(u"de_pict"_s).toString().trimmed();
+        QPixmap picture;
+        if (!pictureName.isEmpty())
+            picture.load(folder + pictureName);
+        if (!picture.isNull()) {
+            button->setIcon(QIcon(picture));
+            button->setIconSize(QSize(72, 48));
+            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        } else {
+            button->setText(aliase);
+        }
+        button->setToolTip(productName.isEmpty() ? aliase : aliase + u" — "_s + productName);
+        // A slot without a product stays quiet on the panel.
+        button->setProperty("empty", query.value(u"de_pro_no"_s).toString().trimmed().isEmpty());
+        button->style()->unpolish(button);
+        button->style()->polish(button);
+    }
+}
+
+}  // namespace korvel

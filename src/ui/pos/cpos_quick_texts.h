@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/app/lang.h"
+#include "ui/app/captions.h"
+
+#include <QList>
+#include <QStringList>
+
+// The captions and messages of the quick sale screen in its three languages.
+namespace korvel::pos_quick_texts {
+
+const QList<Caption>& captions();
+
+// The window title: the tax system of the bills it makes (1 lump-sum, 2 VAT).
+const Tr& title(int kind);
+
+// Column headings of the sale grid and of the two search grids.
+const QList<Tr>& lineColumns();
+const QList<Tr>& productColumns();
+const QList<Tr>& customerColumns();
+
+// The search page's order label: by code or by name.
+const Tr& productOrderByCode();
+const Tr& productOrderByName();
+const Tr& pictureNotFound();
+
+extern const Tr customerNotFound;
+extern const Tr customerNotFoundFromSearch;
+extern const Tr productNotFound;
+extern const Tr quickButtonNotFound;
+Tr notEnoughStock(const QString& available);
+extern const Tr saveFailed;
+extern const Tr percentFailed;
+extern const Tr repriceFailed;
+extern const Tr deleteLineQuestion;
+extern const Tr deleteLineTitle;
+extern const Tr deleteLineCancelled;
+extern const Tr closeQuestion;
+extern const Tr badQuantity;
+extern const Tr badPercent;
+extern const Tr badCashDiscount;
+
+}  // namespace korvel::pos_quick_texts
