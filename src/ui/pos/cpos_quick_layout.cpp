@@ -506,13 +506,11 @@ void Tpos_quick::loadQuickButtons()
         QPixmap picture;
         if (!pictureName.isEmpty())
             picture.load(folder + pictureName);
-        if (!picture.isNull()) {
-            button->setIcon(QIcon(picture));
-            button->setIconSize(QSize(72, 48));
-            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        } else {
-            button->setText(aliase);
-        }
+        // The picture set up for the button, its caption under it.
+        button->setText(aliase);
+        button->setIcon(picture.isNull() ? QIcon() : QIcon(picture));
+        button->setIconSize(QSize(64, 40));
+        button->setToolButtonStyle(picture.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextUnderIcon);
         button->setToolTip(productName.isEmpty() ? aliase : aliase + u" — "_s + productName);
         // A slot without a product stays quiet on the panel.
         button->setProperty("empty", query.value(u"de_pro_no"_s).toString().trimmed().isEmpty());
