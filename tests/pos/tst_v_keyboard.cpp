@@ -165,6 +165,7 @@ void TestKeyboard::panelsHiddenOnEveryClose_data()
     QTest::newRow("Esc") << u"Esc"_s;
     QTest::newRow("Enter") << u"Enter"_s;
     QTest::newRow("quantity key") << u"Qty"_s;
+    QTest::newRow("touching the status line") << u"StatusBar1"_s;
 }
 
 void TestKeyboard::panelsHiddenOnEveryClose()
@@ -175,8 +176,11 @@ void TestKeyboard::panelsHiddenOnEveryClose()
     keyboard.show();
     if (closeBy == u"Esc"_s)
         QTest::keyClick(&keyboard, Qt::Key_Escape);
+    else if (closeBy == u"StatusBar1"_s)
+        QTest::mouseClick(keyboard.findChild<QPushButton*>(closeBy), Qt::LeftButton);
     else
         press(keyboard, {closeBy});
+    QVERIFY(till.delivered.isEmpty() == (closeBy != u"Enter"_s));
     QVERIFY(!keyboard.isVisible());
     QCOMPARE(till.panelsHidden, 1);
 }
@@ -213,7 +217,7 @@ void TestKeyboard::titleAndPlacePerTarget()
     Recorder till;
     Tv_keyboard keyboard(target, till.host(false));
     QCOMPARE(keyboard.windowTitle(), title);
-    QCOMPARE(keyboard.findChild<QLabel*>(u"StatusBar1"_s)->text(), status);
+    QCOMPARE(keyboard.findChild<QPushButton*>(u"StatusBar1"_s)->text(), status);
     QCOMPARE(keyboard.pos(), leftTop);
 }
 

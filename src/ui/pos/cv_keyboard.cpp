@@ -155,9 +155,14 @@ void Tv_keyboard::createLayout()
     keys->addWidget(keyAt(13), 4, 0, 1, 2);
     keys->addWidget(keyAt(14), 4, 2, 1, 2);
 
-    m_StatusBar1 = new QLabel(this);
+    // The status line closes the window when touched, as Esc does: a touch
+    // till may have no keyboard and no title bar to end the product loop with.
+    m_StatusBar1 = new QPushButton(this);
     m_StatusBar1->setObjectName(u"StatusBar1"_s);
-    m_StatusBar1->setFrameShape(QFrame::StyledPanel);
+    m_StatusBar1->setFocusPolicy(Qt::NoFocus);
+    m_StatusBar1->setAutoDefault(false);
+    m_StatusBar1->setMinimumHeight(44);
+    m_StatusBar1->setStyleSheet(u"text-align: left; padding-left: 6px;"_s);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_Label1);
@@ -179,8 +184,8 @@ void Tv_keyboard::configureWidgets()
     m_keys.at(12)->setText(screenLang() == Lang::English ? kQuantityKey.en : kQuantityKey.th);
     m_keys.at(14)->setText(u"←"_s);
     // Image14 is a blank tile in the key block: it does nothing.
-    m_keys.at(13)->setFlat(true);
     m_keys.at(13)->setEnabled(false);
+    m_keys.at(13)->setStyleSheet(u"background: transparent; border: none;"_s);
     m_keys.at(11)->setStyleSheet(u"background: #2e7d32; color: white;"_s);
 
     for (int number = 1; number <= 11; ++number) {
@@ -190,6 +195,7 @@ void Tv_keyboard::configureWidgets()
     connect(m_keys.at(11), &QPushButton::clicked, this, &Tv_keyboard::Image12Click);
     connect(m_keys.at(12), &QPushButton::clicked, this, &Tv_keyboard::Image13Click);
     connect(m_keys.at(14), &QPushButton::clicked, this, &Tv_keyboard::Image15Click);
+    connect(m_StatusBar1, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void Tv_keyboard::keyPressEvent(QKeyEvent* event)

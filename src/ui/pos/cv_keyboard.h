@@ -81,7 +81,7 @@ private:
     QString m_buffer;
     std::optional<KeyboardTarget> m_next;
     QLabel* m_Label1 = nullptr;  // the display
-    QLabel* m_StatusBar1 = nullptr;
+    QPushButton* m_StatusBar1 = nullptr;  // the status line
     QList<QPushButton*> m_keys;  // Image1 ... Image15
 };
 
