@@ -112,6 +112,9 @@ void Tshow_product::createModel()
 
 void Tshow_product::configureWidgets()
 {
+    // The till's dark style reaches this window through its parent: keep the
+    // choice readable on the window's own background.
+    setStyleSheet(u"QGroupBox, QRadioButton { color: palette(window-text); }"_s);
     move(50, 25);
     resize(900, 560);
 
