@@ -2,6 +2,7 @@
 
 #include "ui/app/caboutme.h"
 #include "ui/backoffice/ccheck_head.h"
+#include "ui/registry/cRef_declare.h"
 #include "ui/users/cpassword_advance.h"
 #include "ui/backoffice/cRef_Print.h"
 #include "ui/pos/cpos_quick.h"
@@ -19,6 +20,7 @@ QHash<QString, ScreenCommand> screenCommands()
     commands.insert(u"mmpos_quick"_s, {[] { return new Tpos_quick; }, true});
     // One print settings window for the run, shown again by its command.
     commands.insert(u"mmref_print"_s, {[] { return TRef_Print::shared(); }, false});
+    commands.insert(u"mmref_short"_s, {[] { return new TRef_declare; }, false});
     return commands;
 }
 
