@@ -19,9 +19,11 @@ Money sumOf(Db& db, const QString& sql, const Binds& binds)
     return sum;
 }
 
+// Lines without a lot hold empty text; a null QString would bind as NULL and
+// match none of them.
 Binds lotBinds(const QString& proNo, const QString& lot)
 {
-    return {{u":mPro_No"_s, proNo}, {u":p_sn"_s, lot}};
+    return {{u":mPro_No"_s, proNo}, {u":p_sn"_s, lot.isNull() ? u""_s : lot}};
 }
 
 bool isSale(int kind)
