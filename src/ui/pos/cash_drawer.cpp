@@ -61,6 +61,13 @@ bool writeOneByte(const QString& device, QString* error)
 
 }  // namespace
 
+bool setDrawerLine(QSerialPort& port)
+{
+    // 300 baud has no name among QSerialPort's rates; the number is taken as it is.
+    return port.setBaudRate(300) && port.setDataBits(QSerialPort::Data8) && port.setParity(QSerialPort::NoParity)
+           && port.setStopBits(QSerialPort::OneStop) && port.setFlowControl(QSerialPort::NoFlowControl);
+}
+
 QString drawerDevice(const QString& dataFolder, int port)
 {
     QFile ports(dataFolder + u"APP_PORTS.txt"_s);

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QSerialPort;
+
 // The cash drawer hangs on a serial port and opens when it receives the
 // character "0". The port number is the whole text of APP_CASH.txt in the
 // data folder ("0" no drawer, "1" to "8"), read anew at every use. Which
@@ -27,6 +29,10 @@ struct DrawerResult {
 // one write. `highestPort` is the last port the caller drives (8 at the till,
 // 9 in the drawer window). Failures are shown; the caller carries on.
 DrawerResult OpenCashDrawer(int highestPort);
+
+// Gives an open port the drawer's line: 300 baud, 8 data bits, no parity,
+// 1 stop bit, no flow control.
+bool setDrawerLine(QSerialPort& port);
 
 // The device of a port number, for the data folder's settings.
 QString drawerDevice(const QString& dataFolder, int port);
