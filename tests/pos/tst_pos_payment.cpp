@@ -636,6 +636,13 @@ void TestPosPayment::reprintWithoutBills()
     QVERIFY(output.sent.isEmpty());
     till.key(Qt::Key_Escape);
     QCOMPARE(currentPage(till), u"main"_s);
+
+    // A walk-in customer served from the reprint page gets the main page with the bill.
+    till.key(Qt::Key_Print);
+    QCOMPARE(currentPage(till), u"print"_s);
+    till.startWalkIn();
+    QVERIFY(till.screen().bill().isOpen());
+    QCOMPARE(currentPage(till), u"main"_s);
 }
 
 // ---- Deleting the bill ----

@@ -215,6 +215,8 @@ void Tpos_quick::lockEntryFields()
 
 void Tpos_quick::setBillOpenState()
 {
+    // A bill may start while the reprint page is shown (the walk-in button); its lines are on the main page.
+    showPage(m_ui.main);
     m_temporaryNumber.clear();
     m_ui.Label23->setText(m_bill->number());
     m_ui.Label37->setText(m_bill->dueDate());

@@ -601,6 +601,8 @@ void Tpos_quick::applyStyle()
         QGroupBox { color: #f2f5f8; font-weight: bold; }
         QRadioButton { color: #f2f5f8; }
         QLabel#Panel5 { background: #10151b; color: #f2f5f8; font-size: 20pt; }
+        QGroupBox#RadioGroup3 QRadioButton:checked { color: #ffd35c; }
+        QGroupBox#RadioGroup3 QRadioButton:focus { text-decoration: underline; }
         QLabel[role="cashHead"] { color: #ffd35c; font-size: 16pt; font-weight: bold; }
         QLabel[role="cashCaption"] { color: #b8c4d0; font-size: 16pt; }
         QLabel[role="cashDue"] { color: #3df08a; font-size: 34pt; font-weight: bold; }

@@ -23,6 +23,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -60,6 +61,12 @@ void Tpos_quick::configurePaymentWidgets()
     connect(m_ui.Button2, &QPushButton::clicked, this, &Tpos_quick::Button2Click);
     connect(m_ui.Button3, &QPushButton::clicked, this, &Tpos_quick::Button3Click);
     connect(m_ui.Button14, &QPushButton::clicked, this, &Tpos_quick::Button14Click);
+
+    // Tab from the received field reaches the currency list; its arrows then choose.
+    setTabOrder(m_ui.Edit6, m_ui.currencyButtons[0]);
+    setTabOrder(m_ui.currencyButtons[0], m_ui.currencyButtons[1]);
+    setTabOrder(m_ui.currencyButtons[1], m_ui.currencyButtons[2]);
+    setTabOrder(m_ui.currencyButtons[2], m_ui.Button12);
 }
 
 // ---- Ending a sale ----
@@ -136,6 +143,8 @@ void Tpos_quick::RadioGroup3Click(int index)
     m_payment.received = Money();
     m_ui.Edit6->clear();
     m_ui.Edit6->setFocus();
+    // An arrow key in the list focuses the button it chose once this returns; the amount comes next.
+    QTimer::singleShot(0, m_ui.Edit6, [this] { m_ui.Edit6->setFocus(); });
 }
 
 void Tpos_quick::Edit6KeyPress()
