@@ -651,10 +651,12 @@ void TestPosPayment::deleteBill_data()
 {
     QTest::addColumn<QString>("langque");
     QTest::addColumn<QString>("how");  // "Esc" or the button's name
-    QTest::addColumn<QString>("refuse");  // a trigger that makes the deletion fail
+    QTest::addColumn<QString>("refuse");  // a trigger that makes a write fail
     QTest::addColumn<QStringList>("texts");  // every box, the question first
     const QString refuse = u"create trigger refuse before delete on invoice "
                            u"begin select raise(abort, 'refused'); end"_s;
+    const QString refuseCounters = u"create trigger refuse before update on que "
+                                   u"begin select raise(abort, 'refused'); end"_s;
     QTest::newRow("Thai, Esc") << u"0"_s << u"Esc"_s << QString()
                                << QStringList {u"ยืนยันการลบใบสำคัญ .. "_s, u"ลบข้อมูลแล้ว..."_s};
     QTest::newRow("English, button") << u"1"_s << u"Button14"_s << QString()
@@ -664,6 +666,15 @@ void TestPosPayment::deleteBill_data()
                                    << QStringList {u"ยืนยันการลบใบสำคัญ .. "_s, u"ไม่สามารถดำเนินการได้ขณะนี้..."_s};
     QTest::newRow("English, refused") << u"1"_s << u"Esc"_s << refuse
                                       << QStringList {u"Confirm delete Bill .. "_s, u"Cannot process now ..."_s};
+    // The counters cannot follow: the bill is deleted all the same, and the user is told.
+    QTest::newRow("Thai, counters refused")
+        << u"0"_s << u"Esc"_s << refuseCounters
+        << QStringList {u"ยืนยันการลบใบสำคัญ .. "_s, u"ไม่สามารถกำหนดเลขใบสำคัญอัตโนมัติได้    ผู้ใช้งานจะต้องดำเนิการเองทันที ..."_s,
+               u"ลบข้อมูลแล้ว..."_s};
+    QTest::newRow("English, counters refused")
+        << u"1"_s << u"Esc"_s << refuseCounters
+        << QStringList {u"Confirm delete Bill .. "_s,
+               u"Cannot automatic register bill...   Please do it again Later..."_s, u"Deleted..."_s};
 }
 
 void TestPosPayment::deleteBill()
@@ -675,13 +686,13 @@ void TestPosPayment::deleteBill()
     TempDataFolder folder;
     folder.setSetting(u"langque"_s, langque);
     addPricedProduct(folder, u"P1"_s, u"10"_s);
-    if (!refuse.isEmpty())
-        folder.exec(refuse);
     ScriptedDialogs dialogs;
     TillDriver till(dialogs);
     till.startWalkIn();
     till.sell(u"P1"_s);
     till.sell(u"P1"_s);
+    if (!refuse.isEmpty())
+        folder.exec(refuse);
     dialogs.clear();
 
     dialogs.answers.enqueue(Answer::Yes);
@@ -691,7 +702,8 @@ void TestPosPayment::deleteBill()
         till.click(how);
 
     QCOMPARE(dialogs.texts(), texts);
-    if (!refuse.isEmpty()) {
+    const bool countersKept = refuse.contains(u" on que "_s);
+    if (!refuse.isEmpty() && !countersKept) {
         // Nothing is deleted and the bill stays open as it was.
         QVERIFY(till.screen().bill().isOpen());
         QCOMPARE(storedLines(kFirstBill).size(), 2);
@@ -706,6 +718,10 @@ void TestPosPayment::deleteBill()
     QVERIFY(enabled(till, u"Button4"_s));
     QVERIFY(enabled(till, u"Button22"_s));
     QVERIFY(!till.get<QTabWidget>(u"PageControl2"_s)->isTabEnabled(0));
+    if (countersKept) {
+        QCOMPARE(count(u"select count(*) from que where que_inv_n = 'BILL1000001'"_s), 1);
+        return;
+    }
     // The series has lost its last bill: the next one starts it again, with the first number.
     QCOMPARE(count(u"select count(*) from que where que_inv_n = ''"_s), 1);
     dialogs.inputs.enqueue(u"000001"_s);

@@ -284,12 +284,12 @@ private:
         QLabel* Panel5 = nullptr;
     };
 
-    // What the cash page holds: all but the accepted flag are reset when it opens.
+    // What the cash page holds, from its opening to the end of the sale. Whether
+    // the amount received is enough is worked out again whenever it counts.
     struct Payment {
         Money amountDue;  // in the chosen currency
         Money received;
         Money change;
-        bool cashAccepted = false;
         int currency = 0;  // the position in the currency list; 0 the home currency
         Money secondAmount;  // the amount due in the chosen currency, for the receipt
         QString currencyMode = QStringLiteral("0");

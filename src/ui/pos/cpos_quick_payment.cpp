@@ -115,7 +115,6 @@ void Tpos_quick::RadioGroup3Click(int index)
 {
     m_ui.Label33->setText(u"0"_s);
     m_payment.amountDue = Money();
-    m_payment.cashAccepted = false;
     m_ui.Button12->setEnabled(false);
     const Money grandTotal = m_bill->totals().sumTotal;
     const std::array<Currency, 3> currencies = currencyList(m_lang);
@@ -171,7 +170,6 @@ bool Tpos_quick::computeChange()
 {
     m_payment.received = Money();
     m_payment.change = Money();
-    m_payment.cashAccepted = false;
     m_ui.Button12->setEnabled(false);
     const QString typed = m_ui.Edit6->text();
     if (!IsNumberText(typed)) {
@@ -193,7 +191,6 @@ bool Tpos_quick::computeChange()
         m_ui.Edit6->setFocus();
         return false;
     }
-    m_payment.cashAccepted = true;
     m_ui.Label33->setText(formatNumber(kChangePattern, m_payment.change));
     m_ui.Button12->setEnabled(true);
     m_ui.Button12->setFocus();
@@ -203,7 +200,6 @@ bool Tpos_quick::computeChange()
 void Tpos_quick::Button21Click()
 {
     m_payment.received = Money();
-    m_payment.cashAccepted = false;
     m_ui.Button12->setEnabled(false);
     m_ui.Edit6->clear();
     m_ui.Label33->clear();
@@ -226,7 +222,6 @@ void Tpos_quick::Button12Click()
     // The change is worked out again from the amount shown, so a tapped banknote or
     // a new currency is never paid on an earlier result.
     if (m_ui.Edit6->text().trimmed().isEmpty()) {
-        m_payment.cashAccepted = false;
         inform(texts::cashError);
         return;
     }
@@ -245,7 +240,6 @@ void Tpos_quick::Button12Click()
             true, m_payment.received, m_payment.change, m_payment.secondAmount, m_payment.currencyMode};
         printTillReceipt(*m_db, number, taken);
     }
-    m_ui.Button14->setEnabled(false);
     setIdleState();
     m_ui.Label17->hide();
 }
