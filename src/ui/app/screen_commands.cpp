@@ -2,6 +2,7 @@
 
 #include "ui/app/caboutme.h"
 #include "ui/backoffice/ccheck_head.h"
+#include "ui/registry/cRef_declare.h"
 #include "ui/users/cpassword_advance.h"
 #include "ui/backoffice/cRef_Print.h"
 #include "ui/pos/cPoke.h"
@@ -22,6 +23,7 @@ QHash<QString, ScreenCommand> screenCommands()
     commands.insert(u"mmcash"_s, {[] { return new Tpoke; }, false});
     // One print settings window for the run, shown again by its command.
     commands.insert(u"mmref_print"_s, {[] { return TRef_Print::shared(); }, false});
+    commands.insert(u"mmref_short"_s, {[] { return new TRef_declare; }, false});
     return commands;
 }
 

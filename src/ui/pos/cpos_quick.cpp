@@ -7,6 +7,7 @@
 #include "core/db/connection.h"
 #include "ui/app/captions.h"
 #include "ui/pos/cpos_quick_texts.h"
+#include "ui/pos/cv_keyboard.h"
 #include "ui/pos/till_models.h"
 #include "ui/users/cpassword_pos.h"
 
@@ -299,8 +300,9 @@ bool Tpos_quick::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress)
         return FormKeyDown(watched, static_cast<QKeyEvent*>(event));
-    if (event->type() == QEvent::MouseButtonPress && m_ready && m_settings.touchMode())
-        touchClicked(watched);
+    // The press that opened a keyboard is spent: it does not reach the field afterwards.
+    if (event->type() == QEvent::MouseButtonPress && m_ready && m_settings.touchMode() && touchClicked(watched))
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 
@@ -431,26 +433,79 @@ bool Tpos_quick::enterPressed(QObject* watched)
     return false;
 }
 
-void Tpos_quick::touchClicked(QObject* watched)
+bool Tpos_quick::touchClicked(QObject* watched)
 {
+    QString target;
     if (watched == m_ui.Edit1 && !m_ui.Edit1->isReadOnly())
-        openKeyboard(u"lo_cust"_s);
+        target = u"lo_cust"_s;
     else if (watched == m_ui.Edit4 && m_ui.Edit4->isEnabled())
-        openKeyboard(u"lo_product"_s);
+        target = u"lo_product"_s;
     else if (watched == m_ui.Edit5 && m_ui.Edit5->isEnabled())
-        openKeyboard(u"lo_qty"_s);
+        target = u"lo_qty"_s;
     else if (watched == m_ui.Edit7 && m_ui.Edit7->isEnabled())
-        openKeyboard(u"lo_discount_per"_s);
+        target = u"lo_discount_per"_s;
     else if (watched == m_ui.DBEdit1)
-        openKeyboard(u"lo_discount_bath_all"_s);
+        target = u"lo_discount_bath_all"_s;
     else if (watched == m_ui.Edit11)
-        openKeyboard(u"lo_discount_percent_all"_s);
+        target = u"lo_discount_percent_all"_s;
+    if (target.isEmpty())
+        return false;
+    openKeyboard(target);
+    return true;
 }
 
+// The single way the till opens the on-screen keyboard. In touch mode the
+// keyboards that follow (product after product) open until the cashier
+// presses Esc.
 void Tpos_quick::openKeyboard(const QString& target)
 {
-    // The on-screen keyboard (Tv_keyboard) opens here for the field named by the target.
     Q_EMIT keyboardRequested(target);
+    const std::optional<KeyboardTarget> keyboardTarget = keyboardTargetFromName(target);
+    if (!keyboardTarget)
+        return;
+    const KeyboardHost host {[this](KeyboardTarget field, const QString& text) { keyboardEnter(field, text); },
+        [this] { hideDiscountPanels(); }, m_settings.touchMode()};
+    Tv_keyboard::run(*keyboardTarget, host, this);
+}
+
+// Enter on the keyboard: its text goes into the field, then the field's own
+// Enter action runs and checks it.
+void Tpos_quick::keyboardEnter(KeyboardTarget target, const QString& text)
+{
+    switch (target) {
+    case KeyboardTarget::Customer:
+        m_ui.Edit1->setText(text);
+        Edit1KeyPress();
+        break;
+    case KeyboardTarget::Product:
+        // A lone "-" stands for no product.
+        m_ui.Edit4->setText(text.trimmed() == u"-"_s ? QString() : text);
+        Edit4KeyPress();
+        // Each product keyed on the keyboard starts from the customer's discount.
+        if (m_bill->isOpen())
+            m_ui.Edit7->setText(m_bill->customer().cust_disc.toText());
+        break;
+    case KeyboardTarget::Quantity:
+        m_ui.Edit5->setText(text);
+        m_ui.Edit4->setFocus();
+        break;
+    case KeyboardTarget::LineDiscount:
+        m_ui.Edit7->setText(text);
+        m_ui.Edit4->setFocus();
+        break;
+    case KeyboardTarget::PercentForAllLines:
+        m_ui.Edit11->setText(text);
+        m_ui.Edit11->setFocus();
+        m_ui.Panel2->hide();
+        applyPercentToAll();
+        break;
+    case KeyboardTarget::CashDiscount:
+        m_ui.DBEdit1->setText(text);
+        m_ui.DBEdit1->setFocus();
+        m_ui.Panel6->hide();
+        DBEdit1KeyPress();
+        break;
+    }
 }
 
 // ---- The customer and the start of a bill ----

@@ -28,6 +28,7 @@ namespace korvel {
 class BillLinesModel;
 class Db;
 class TextRowsModel;
+enum class KeyboardTarget;
 
 // The quick sale screen: the counter till. The cashier names the customer,
 // scans or types product codes, and every line is stored the moment it is
@@ -97,7 +98,7 @@ private:
     // ---- Keys ----
     bool FormKeyDown(QObject* watched, QKeyEvent* event);
     bool enterPressed(QObject* watched);
-    void touchClicked(QObject* watched);
+    bool touchClicked(QObject* watched);
 
     // ---- The customer and the bill ----
     void Edit1KeyPress();
@@ -183,6 +184,7 @@ private:
 
     // ---- Touch mode ----
     void openKeyboard(const QString& target);
+    void keyboardEnter(KeyboardTarget target, const QString& text);
 
     // ---- Checked entries ----
     std::optional<Money> checkedQuantity(const QString& text);

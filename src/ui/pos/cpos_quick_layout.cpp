@@ -651,13 +651,12 @@ void Tpos_quick::loadQuickButtons()
         QPixmap picture;
         if (!pictureName.isEmpty())
             picture.load(folder + pictureName);
-        if (!picture.isNull()) {
-            button->setIcon(QIcon(picture));
-            button->setIconSize(QSize(72, 48));
-            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        } else {
-            button->setText(aliase);
-        }
+        // The picture set up for the button with its caption beside it: the
+        // rows of the panel are too low for a caption under a picture.
+        button->setText(aliase);
+        button->setIcon(picture.isNull() ? QIcon() : QIcon(picture));
+        button->setIconSize(QSize(30, 30));
+        button->setToolButtonStyle(picture.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
         button->setToolTip(productName.isEmpty() ? aliase : aliase + u" — "_s + productName);
         // A slot without a product stays quiet on the panel.
         button->setProperty("empty", query.value(u"de_pro_no"_s).toString().trimmed().isEmpty());
