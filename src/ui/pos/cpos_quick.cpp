@@ -58,6 +58,7 @@ Tpos_quick::Tpos_quick(QWidget* parent) : QWidget(parent, Qt::Window), m_lang(sc
     m_thresholds = readScaleThresholds(*m_db);
     m_bill = std::make_unique<TillBill>(*m_db, m_settings, m_thresholds);
     loadQuickButtons();
+    loadMoneyPictures();
     if (!m_background.load(appState().data_folder + u"black.jpg"_s))
         m_background.load(appState().data_folder + u"picture/temp.jpg"_s);
     configureWidgets();
@@ -74,11 +75,6 @@ void Tpos_quick::configureWidgets()
     connect(m_ui.Button7, &QPushButton::clicked, this, &Tpos_quick::Button7Click);
     connect(m_ui.Button15, &QPushButton::clicked, this, &Tpos_quick::Button15Click);
     connect(m_ui.Button16, &QPushButton::clicked, this, &Tpos_quick::deleteCurrentLine);
-    connect(m_ui.Button10, &QPushButton::clicked, this, &Tpos_quick::Button10Click);
-    connect(m_ui.Button18, &QPushButton::clicked, this, &Tpos_quick::Button18Click);
-    connect(m_ui.Button19, &QPushButton::clicked, this, &Tpos_quick::Button19Click);
-    connect(m_ui.Button1, &QPushButton::clicked, this, &Tpos_quick::Button1Click);
-    connect(m_ui.Button14, &QPushButton::clicked, this, &Tpos_quick::Button14Click);
     connect(m_ui.Image23, &QToolButton::clicked, this, [this] { moveInGrid(m_ui.DBGrid1, -1); });
     connect(m_ui.Image24, &QToolButton::clicked, this, [this] { moveInGrid(m_ui.DBGrid1, 1); });
     for (int slot = 0; slot < int(m_ui.quickButtons.size()); ++slot)
@@ -108,17 +104,13 @@ void Tpos_quick::configureWidgets()
     connect(m_ui.DBGrid3, &QTableView::clicked, this, &Tpos_quick::DBGrid3CellClick);
     connect(m_ui.Button9, &QPushButton::clicked, this, &Tpos_quick::Button9Click);
     connect(m_ui.Button17, &QPushButton::clicked, this, &Tpos_quick::Button17Click);
+    configurePaymentWidgets();
 
     // The screen sees every key before its controls do.
     const QList<QWidget*> children = findChildren<QWidget*>();
     for (QWidget* child : children)
         child->installEventFilter(this);
     installEventFilter(this);
-
-    // The next steps of a sale (payment, hold, continue, reprint, deleting the bill)
-    // have their own commands; they stay off until those are in place.
-    for (QPushButton* button : {m_ui.Button1, m_ui.Button10, m_ui.Button14, m_ui.Button18, m_ui.Button19})
-        button->setEnabled(false);
 }
 
 // ---- Opening ----
@@ -198,6 +190,10 @@ void Tpos_quick::setIdleState()
     m_ui.Button22->setEnabled(true);
     m_ui.Button8->setEnabled(false);
     m_ui.PageControl2->setTabEnabled(0, false);
+    m_ui.Button1->setEnabled(true);
+    m_ui.Button10->setEnabled(false);
+    m_ui.Button14->setEnabled(false);
+    updateHoldCommands();
 
     m_ui.Label23->clear();
     m_ui.Label37->clear();
@@ -220,6 +216,8 @@ void Tpos_quick::lockEntryFields()
 
 void Tpos_quick::setBillOpenState()
 {
+    // A bill may start while the reprint page is shown (the walk-in button); its lines are on the main page.
+    showPage(m_ui.main);
     m_temporaryNumber.clear();
     m_ui.Label23->setText(m_bill->number());
     m_ui.Label37->setText(m_bill->dueDate());
@@ -232,6 +230,11 @@ void Tpos_quick::setBillOpenState()
     m_ui.Edit4->clear();
     m_ui.Button8->setEnabled(true);
     m_ui.PageControl2->setTabEnabled(0, true);
+    m_ui.Button1->setEnabled(false);
+    m_ui.Button10->setEnabled(true);
+    m_ui.Button14->setEnabled(true);
+    m_ui.Label17->show();
+    updateHoldCommands();
     showBill();
     m_ui.Edit4->setFocus();
     if (m_settings.touchMode())
@@ -351,7 +354,8 @@ bool Tpos_quick::FormKeyDown(QObject* watched, QKeyEvent* event)
             discountEntry();
         return true;
     case Qt::Key_F12:
-        Button10Click();
+        if (billListOpen())
+            Button10Click();
         return true;
     case Qt::Key_Print:
         Button1Click();
@@ -361,6 +365,10 @@ bool Tpos_quick::FormKeyDown(QObject* watched, QKeyEvent* event)
             Button17Click();
         else if (page == m_ui.find_product)
             Button6Click();
+        else if (page == m_ui.cash)
+            Button11Click();
+        else if (page == m_ui.print)
+            Button3Click();
         else if (m_ui.Panel6->isVisible() || m_ui.Panel2->isVisible())
             hideDiscountPanels();
         else
@@ -410,6 +418,11 @@ bool Tpos_quick::enterPressed(QObject* watched)
         {m_ui.DBGrid5, &Tpos_quick::DBGrid5KeyPress},
         {m_ui.Edit10, &Tpos_quick::Edit10KeyPress},
         {m_ui.DBGrid3, &Tpos_quick::Button9Click},
+        {m_ui.Edit6, &Tpos_quick::Edit6KeyPress},
+        {m_ui.Button12, &Tpos_quick::Button12Click},
+        {m_ui.DBGrid2, &Tpos_quick::focusPrintButton},
+        {m_ui.Button2, &Tpos_quick::Button2Click},
+        {m_ui.Button3, &Tpos_quick::Button3Click},
     };
     for (const auto& [control, action] : actions) {
         if (watched == control) {
@@ -844,33 +857,6 @@ void Tpos_quick::hideDiscountPanels()
     m_ui.Panel2->hide();
     if (m_ui.Edit4->isEnabled())
         m_ui.Edit4->setFocus();
-}
-
-// ---- The next steps of a sale ----
-
-void Tpos_quick::Button10Click()
-{
-    // F12 ends the sale on the cash page.
-}
-
-void Tpos_quick::Button18Click()
-{
-    // Ctrl+F1 holds the open bill aside.
-}
-
-void Tpos_quick::Button19Click()
-{
-    // Ctrl+F2 continues the held bill.
-}
-
-void Tpos_quick::Button1Click()
-{
-    // The Print key opens the reprint page.
-}
-
-void Tpos_quick::Button14Click()
-{
-    // Esc deletes the open bill after confirmation.
 }
 
 }  // namespace korvel
