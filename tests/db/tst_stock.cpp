@@ -69,6 +69,7 @@ private Q_SLOTS:
     void linesThatNeverMoveStock_data();
     void linesThatNeverMoveStock();
     void quantitiesTakenWithFourDecimals();
+    void noLotGivenAsNullText();
     void lineQuantityCheck_data();
     void lineQuantityCheck();
     void duplicateLot_data();
@@ -143,6 +144,17 @@ void TestStock::quantitiesTakenWithFourDecimals()
     Db db(u"test"_s, folder.databasePath());
     QCOMPARE(korvel::lotStock(db, u"P"_s, u"L1"_s), m("0.9999"));
     QCOMPARE(korvel::productStock(db, u"P"_s), m("0.9999"));
+}
+
+// A product without a default lot hands over a null text: it names the lines
+// without a lot, as the empty text does.
+void TestStock::noLotGivenAsNullText()
+{
+    TempDataFolder folder(TempDataFolder::Content::Seed);
+    addLine(folder, u"order1"_s, u"P"_s, u""_s, u"3"_s, 2);
+    Db db(u"test"_s, folder.databasePath());
+    QCOMPARE(korvel::lotStock(db, u"P"_s, QString()), m("3"));
+    QCOMPARE(korvel::lotStock(db, u"P"_s, QString()), korvel::lotStock(db, u"P"_s, u""_s));
 }
 
 void TestStock::lineQuantityCheck_data()

@@ -5,6 +5,7 @@
 #include "core/app/number_format.h"
 #include "core/pos/sale_pricing.h"
 #include "till_driver.h"
+#include "ui/pos/cv_keyboard.h"
 #include "ui/users/cpassword_pos.h"
 
 #include <QApplication>
@@ -1197,6 +1198,13 @@ void TestPosQuick::touchModeOpensTheKeyboard()
     TempDataFolder folder;
     folder.setSetting(u"touch"_s, u"1"_s);
     ScriptedDialogs dialogs;
+    // Every keyboard that opens is closed at once, as with Esc.
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [] {
+        if (auto* keyboard = qobject_cast<korvel::Tv_keyboard*>(QApplication::activeModalWidget()))
+            keyboard->reject();
+    });
+    closer.start(5);
     TillDriver till(dialogs);
     QSignalSpy requested(&till.screen(), &korvel::Tpos_quick::keyboardRequested);
     QTest::mouseClick(till.get(u"Edit1"_s), Qt::LeftButton);

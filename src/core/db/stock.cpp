@@ -16,9 +16,11 @@ Money keptSum(Db& db, const QString& sql, const Binds& binds)
     return query.next() ? Money::fromRaw(query.value(0).toLongLong()) : Money();
 }
 
+// Lines without a lot hold empty text; a null QString would bind as NULL and
+// match none of them.
 Binds lotBinds(const QString& proNo, const QString& lot)
 {
-    return {{u":mPro_No"_s, proNo}, {u":p_sn"_s, lot}};
+    return {{u":mPro_No"_s, proNo}, {u":p_sn"_s, lot.isNull() ? u""_s : lot}};
 }
 
 bool isSale(int kind)

@@ -122,6 +122,43 @@ std::optional<ProductRow> readProduct(Statement& statement, const QString& code)
     return p;
 }
 
+// The lines of a bill from a query of kLineColumns, in the order it gives them.
+QList<BillLine> linesFrom(QSqlQuery& query)
+{
+    QList<BillLine> lines;
+    while (query.next()) {
+        BillLine line;
+        line.autoId = query.value(LineAuto).toLongLong();
+        line.pro_no = textAt(query, LineProNo);
+        line.pro_name = textAt(query, LineProName);
+        line.pro_mix = textAt(query, LineProMix);
+        line.attrib = textAt(query, LineAttrib);
+        line.pro_unit = textAt(query, LineProUnit);
+        line.cut_stock = textAt(query, LineCutStock);
+        line.quantity = moneyAt(query, LineQty);
+        line.unitPrice = moneyAt(query, LineUnitPrice);
+        line.discount = moneyAt(query, LineDiscount);
+        line.price = moneyAt(query, LinePrice);
+        line.costPrice = moneyAt(query, LineCostPrice);
+        line.taxRate = moneyAt(query, LineTaxRate);
+        line.tax = moneyAt(query, LineTax);
+        line.total = moneyAt(query, LineTotal);
+        lines.append(line);
+    }
+    return lines;
+}
+
+const QString kLinesOfBill = u"select "_s + kLineColumns + u" from invoice1 where inv_no = :inv_no order by auto"_s;
+
+// The stored lines of a bill in the order they were entered; throws DbError when they cannot be read.
+QList<BillLine> linesOf(Db& db, const QString& number)
+{
+    auto query = db.trySelect(kLinesOfBill, {{u":inv_no"_s, number}});
+    if (!query)
+        throw DbError(u"cannot read the lines of "_s + number);
+    return linesFrom(*query);
+}
+
 }  // namespace
 
 // ---- Settings and look-ups ----
@@ -180,6 +217,19 @@ std::optional<Customer> findCustomerByCode(Db& db, const QString& code)
     return readCustomer(db, u"cust_no = :value"_s, code.trimmed());
 }
 
+QList<StoredBill> billsOfHead(Db& db, const QString& head)
+{
+    QSqlQuery query = db.select(u"select inv_no, inv_date, cust_name, cust_cre, due_date, sum_total from invoice "
+                                u"where "_s + seriesCondition() + u" order by inv_no"_s,
+        seriesBinds(head));
+    QList<StoredBill> bills;
+    while (query.next()) {
+        bills.append({text(query, "inv_no"), text(query, "inv_date"), text(query, "cust_name"), text(query, "cust_cre"),
+            text(query, "due_date"), money(query, "sum_total")});
+    }
+    return bills;
+}
+
 // ---- The bill ----
 
 // The statements the till runs for every scanned product, kept prepared; the
@@ -187,7 +237,7 @@ std::optional<Customer> findCustomerByCode(Db& db, const QString& code)
 struct TillBill::Statements {
     explicit Statements(Db& db)
         : product(db, u"select "_s + kProductColumns + u" from product where pro_no = :pro_no"_s),
-          lines(db, u"select "_s + kLineColumns + u" from invoice1 where inv_no = :inv_no order by auto"_s)
+          lines(db, kLinesOfBill)
     {
     }
     Statement product;
@@ -288,30 +338,73 @@ void TillBill::close()
     m_lineCounter = 0;
 }
 
+TillBill::ResumeResult TillBill::resume(const QString& number)
+{
+    auto header = m_db.trySelect(u"select inv_date, inv_time, cust_no, cust_name, cust_card, cust_birth, cust_cre, "
+                                 u"cust_disc, due_date, discount from invoice where inv_no = :inv_no"_s,
+        {{u":inv_no"_s, number}});
+    if (!header)
+        return ResumeResult::ReadFailed;
+    if (!header->next())
+        return ResumeResult::NotFound;
+    QList<BillLine> lines;
+    try {
+        lines = linesOf(m_db, number);
+    } catch (const DbError&) {
+        return ResumeResult::ReadFailed;
+    }
+    // The customer as the registry holds it now; one that has left the
+    // registry keeps what the header recorded.
+    Customer customer;
+    if (const auto registered = findCustomerByCode(m_db, text(*header, "cust_no"))) {
+        customer = *registered;
+    } else {
+        customer.cust_no = text(*header, "cust_no");
+        customer.cust_name = text(*header, "cust_name");
+        customer.cust_card = text(*header, "cust_card");
+        customer.cust_birth = text(*header, "cust_birth");
+        customer.cust_cre = text(*header, "cust_cre");
+        customer.cust_disc = money(*header, "cust_disc");
+    }
+    m_number = number;
+    m_customer = customer;
+    m_dueDate = text(*header, "due_date");
+    m_date = text(*header, "inv_date");
+    m_time = text(*header, "inv_time");
+    // A VAT bill takes no discount on its total; a lump-sum bill keeps the one it was given.
+    m_cashDiscount = m_settings.kind() == 1 ? money(*header, "discount") : Money();
+    adopt(lines, totalsOf(lines, m_cashDiscount));
+    m_lineCounter = int(lines.size());
+    return ResumeResult::Resumed;
+}
+
+bool TillBill::recordPayment(Money received, int currencyIndex, Money amountDue)
+{
+    const WriteResult written = m_db.tryWrite([&](Tx& tx) {
+        tx.update(u"invoice"_s,
+            Row {{u"cash"_s, received.toVariant()}, {u"mon_type"_s, QString::number(currencyIndex)},
+                {u"mon_val"_s, amountDue.toVariant()}},
+            u"where inv_no = :pinv_no"_s, {{u":pinv_no"_s, m_number}});
+    });
+    return written.committed;
+}
+
+TillBill::DeleteResult TillBill::deleteBill()
+{
+    const WriteResult deleted = m_db.tryWrite([&](Tx& tx) {
+        tx.exec(u"delete from invoice1 where inv_no = :inv_no"_s, {{u":inv_no"_s, m_number}});
+        tx.exec(u"delete from invoice where inv_no = :inv_no"_s, {{u":inv_no"_s, m_number}});
+    });
+    if (!deleted)
+        return DeleteResult::Failed;
+    close();
+    const WriteResult resynced = m_db.tryWrite([](Tx& tx) { resyncCounters(tx); });
+    return resynced ? DeleteResult::Deleted : DeleteResult::DeletedCountersKept;
+}
+
 QList<BillLine> TillBill::readLines() const
 {
-    QSqlQuery* query = &m_statements->lines.run({{u":inv_no"_s, m_number}});
-    QList<BillLine> lines;
-    while (query->next()) {
-        BillLine line;
-        line.autoId = query->value(LineAuto).toLongLong();
-        line.pro_no = textAt(*query, LineProNo);
-        line.pro_name = textAt(*query, LineProName);
-        line.pro_mix = textAt(*query, LineProMix);
-        line.attrib = textAt(*query, LineAttrib);
-        line.pro_unit = textAt(*query, LineProUnit);
-        line.cut_stock = textAt(*query, LineCutStock);
-        line.quantity = moneyAt(*query, LineQty);
-        line.unitPrice = moneyAt(*query, LineUnitPrice);
-        line.discount = moneyAt(*query, LineDiscount);
-        line.price = moneyAt(*query, LinePrice);
-        line.costPrice = moneyAt(*query, LineCostPrice);
-        line.taxRate = moneyAt(*query, LineTaxRate);
-        line.tax = moneyAt(*query, LineTax);
-        line.total = moneyAt(*query, LineTotal);
-        lines.append(line);
-    }
-    return lines;
+    return linesFrom(m_statements->lines.run({{u":inv_no"_s, m_number}}));
 }
 
 BillTotals TillBill::totalsOf(const QList<BillLine>& lines, Money cashDiscount) const

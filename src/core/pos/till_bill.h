@@ -57,6 +57,15 @@ struct BillLine {
     Money quantity, unitPrice, discount, price, costPrice, taxRate, tax, total;
 };
 
+// A stored bill as the reprint list shows it.
+struct StoredBill {
+    QString inv_no, inv_date, cust_name, cust_cre, due_date;
+    Money sum_total;
+};
+// The bills of a series (head = prefix + kind digit) in number order. A failed
+// read is reported and gives an empty list.
+QList<StoredBill> billsOfHead(Db& db, const QString& head);
+
 class TillBill {
 public:
     TillBill(Db& db, TillSettings settings, Thresholds thresholds);
@@ -71,6 +80,12 @@ public:
     StartResult start(const Customer& customer);
     // Forgets the bill (the header and lines stay as stored).
     void close();
+
+    enum class ResumeResult { Resumed, NotFound, ReadFailed };
+    // Makes a stored bill the open bill again (a held bill continued): its
+    // customer, its lines and, on a lump-sum bill, the cash discount its
+    // header holds. Nothing is written.
+    ResumeResult resume(const QString& number);
 
     bool isOpen() const { return !m_number.isEmpty(); }
     const QString& number() const { return m_number; }
@@ -106,6 +121,20 @@ public:
     // The same percent on every line; each line's price, tax and total are
     // rewritten together.
     bool applyPercentToAllLines(Money percent);
+
+    // ---- Ending the bill ----
+    // Records how the bill was paid: the cash received, the position of the
+    // currency in the till's list ("0" the home currency) and the amount due
+    // in that currency.
+    bool recordPayment(Money received, int currencyIndex, Money amountDue);
+
+    enum class DeleteResult { Deleted, DeletedCountersKept, Failed };
+    // Deletes the bill's lines and header in one transaction, then sets the
+    // document counters to the highest numbers left, so that deleting the
+    // last bill of the series gives its number out again. A failed counter
+    // update leaves the counters as they were; the bill is deleted all the
+    // same. The bill is forgotten unless the deletion failed.
+    DeleteResult deleteBill();
 
     // ---- What is stored ----
     const QList<BillLine>& lines() const { return m_lines; }

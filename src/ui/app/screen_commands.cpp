@@ -2,8 +2,10 @@
 
 #include "ui/app/caboutme.h"
 #include "ui/backoffice/ccheck_head.h"
+#include "ui/registry/cRef_declare.h"
 #include "ui/users/cpassword_advance.h"
 #include "ui/backoffice/cRef_Print.h"
+#include "ui/pos/cPoke.h"
 #include "ui/pos/cpos_quick.h"
 
 using namespace Qt::StringLiterals;
@@ -17,8 +19,11 @@ QHash<QString, ScreenCommand> screenCommands()
     commands.insert(u"mmabout_about"_s, {[] { return new TAboutMe; }, true});
     commands.insert(u"mmCheck_Head"_s, {[] { return new Tcheck_head; }, false});
     commands.insert(u"mmpos_quick"_s, {[] { return new Tpos_quick; }, true});
+    commands.insert(u"mmcashdrawer"_s, {[] { return new Tpoke; }, false});
+    commands.insert(u"mmcash"_s, {[] { return new Tpoke; }, false});
     // One print settings window for the run, shown again by its command.
     commands.insert(u"mmref_print"_s, {[] { return TRef_Print::shared(); }, false});
+    commands.insert(u"mmref_short"_s, {[] { return new TRef_declare; }, false});
     return commands;
 }
 

@@ -7,6 +7,7 @@
 #include "core/db/connection.h"
 #include "ui/app/captions.h"
 #include "ui/pos/cpos_quick_texts.h"
+#include "ui/pos/cv_keyboard.h"
 #include "ui/pos/till_models.h"
 #include "ui/users/cpassword_pos.h"
 
@@ -57,6 +58,7 @@ Tpos_quick::Tpos_quick(QWidget* parent) : QWidget(parent, Qt::Window), m_lang(sc
     m_thresholds = readScaleThresholds(*m_db);
     m_bill = std::make_unique<TillBill>(*m_db, m_settings, m_thresholds);
     loadQuickButtons();
+    loadMoneyPictures();
     if (!m_background.load(appState().data_folder + u"black.jpg"_s))
         m_background.load(appState().data_folder + u"picture/temp.jpg"_s);
     configureWidgets();
@@ -73,11 +75,6 @@ void Tpos_quick::configureWidgets()
     connect(m_ui.Button7, &QPushButton::clicked, this, &Tpos_quick::Button7Click);
     connect(m_ui.Button15, &QPushButton::clicked, this, &Tpos_quick::Button15Click);
     connect(m_ui.Button16, &QPushButton::clicked, this, &Tpos_quick::deleteCurrentLine);
-    connect(m_ui.Button10, &QPushButton::clicked, this, &Tpos_quick::Button10Click);
-    connect(m_ui.Button18, &QPushButton::clicked, this, &Tpos_quick::Button18Click);
-    connect(m_ui.Button19, &QPushButton::clicked, this, &Tpos_quick::Button19Click);
-    connect(m_ui.Button1, &QPushButton::clicked, this, &Tpos_quick::Button1Click);
-    connect(m_ui.Button14, &QPushButton::clicked, this, &Tpos_quick::Button14Click);
     connect(m_ui.Image23, &QToolButton::clicked, this, [this] { moveInGrid(m_ui.DBGrid1, -1); });
     connect(m_ui.Image24, &QToolButton::clicked, this, [this] { moveInGrid(m_ui.DBGrid1, 1); });
     for (int slot = 0; slot < int(m_ui.quickButtons.size()); ++slot)
@@ -107,17 +104,13 @@ void Tpos_quick::configureWidgets()
     connect(m_ui.DBGrid3, &QTableView::clicked, this, &Tpos_quick::DBGrid3CellClick);
     connect(m_ui.Button9, &QPushButton::clicked, this, &Tpos_quick::Button9Click);
     connect(m_ui.Button17, &QPushButton::clicked, this, &Tpos_quick::Button17Click);
+    configurePaymentWidgets();
 
     // The screen sees every key before its controls do.
     const QList<QWidget*> children = findChildren<QWidget*>();
     for (QWidget* child : children)
         child->installEventFilter(this);
     installEventFilter(this);
-
-    // The next steps of a sale (payment, hold, continue, reprint, deleting the bill)
-    // have their own commands; they stay off until those are in place.
-    for (QPushButton* button : {m_ui.Button1, m_ui.Button10, m_ui.Button14, m_ui.Button18, m_ui.Button19})
-        button->setEnabled(false);
 }
 
 // ---- Opening ----
@@ -197,6 +190,10 @@ void Tpos_quick::setIdleState()
     m_ui.Button22->setEnabled(true);
     m_ui.Button8->setEnabled(false);
     m_ui.PageControl2->setTabEnabled(0, false);
+    m_ui.Button1->setEnabled(true);
+    m_ui.Button10->setEnabled(false);
+    m_ui.Button14->setEnabled(false);
+    updateHoldCommands();
 
     m_ui.Label23->clear();
     m_ui.Label37->clear();
@@ -219,6 +216,8 @@ void Tpos_quick::lockEntryFields()
 
 void Tpos_quick::setBillOpenState()
 {
+    // A bill may start while the reprint page is shown (the walk-in button); its lines are on the main page.
+    showPage(m_ui.main);
     m_temporaryNumber.clear();
     m_ui.Label23->setText(m_bill->number());
     m_ui.Label37->setText(m_bill->dueDate());
@@ -231,6 +230,11 @@ void Tpos_quick::setBillOpenState()
     m_ui.Edit4->clear();
     m_ui.Button8->setEnabled(true);
     m_ui.PageControl2->setTabEnabled(0, true);
+    m_ui.Button1->setEnabled(false);
+    m_ui.Button10->setEnabled(true);
+    m_ui.Button14->setEnabled(true);
+    m_ui.Label17->show();
+    updateHoldCommands();
     showBill();
     m_ui.Edit4->setFocus();
     if (m_settings.touchMode())
@@ -296,8 +300,9 @@ bool Tpos_quick::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress)
         return FormKeyDown(watched, static_cast<QKeyEvent*>(event));
-    if (event->type() == QEvent::MouseButtonPress && m_ready && m_settings.touchMode())
-        touchClicked(watched);
+    // The press that opened a keyboard is spent: it does not reach the field afterwards.
+    if (event->type() == QEvent::MouseButtonPress && m_ready && m_settings.touchMode() && touchClicked(watched))
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 
@@ -349,7 +354,8 @@ bool Tpos_quick::FormKeyDown(QObject* watched, QKeyEvent* event)
             discountEntry();
         return true;
     case Qt::Key_F12:
-        Button10Click();
+        if (billListOpen())
+            Button10Click();
         return true;
     case Qt::Key_Print:
         Button1Click();
@@ -359,6 +365,10 @@ bool Tpos_quick::FormKeyDown(QObject* watched, QKeyEvent* event)
             Button17Click();
         else if (page == m_ui.find_product)
             Button6Click();
+        else if (page == m_ui.cash)
+            Button11Click();
+        else if (page == m_ui.print)
+            Button3Click();
         else if (m_ui.Panel6->isVisible() || m_ui.Panel2->isVisible())
             hideDiscountPanels();
         else
@@ -408,6 +418,11 @@ bool Tpos_quick::enterPressed(QObject* watched)
         {m_ui.DBGrid5, &Tpos_quick::DBGrid5KeyPress},
         {m_ui.Edit10, &Tpos_quick::Edit10KeyPress},
         {m_ui.DBGrid3, &Tpos_quick::Button9Click},
+        {m_ui.Edit6, &Tpos_quick::Edit6KeyPress},
+        {m_ui.Button12, &Tpos_quick::Button12Click},
+        {m_ui.DBGrid2, &Tpos_quick::focusPrintButton},
+        {m_ui.Button2, &Tpos_quick::Button2Click},
+        {m_ui.Button3, &Tpos_quick::Button3Click},
     };
     for (const auto& [control, action] : actions) {
         if (watched == control) {
@@ -418,26 +433,79 @@ bool Tpos_quick::enterPressed(QObject* watched)
     return false;
 }
 
-void Tpos_quick::touchClicked(QObject* watched)
+bool Tpos_quick::touchClicked(QObject* watched)
 {
+    QString target;
     if (watched == m_ui.Edit1 && !m_ui.Edit1->isReadOnly())
-        openKeyboard(u"lo_cust"_s);
+        target = u"lo_cust"_s;
     else if (watched == m_ui.Edit4 && m_ui.Edit4->isEnabled())
-        openKeyboard(u"lo_product"_s);
+        target = u"lo_product"_s;
     else if (watched == m_ui.Edit5 && m_ui.Edit5->isEnabled())
-        openKeyboard(u"lo_qty"_s);
+        target = u"lo_qty"_s;
     else if (watched == m_ui.Edit7 && m_ui.Edit7->isEnabled())
-        openKeyboard(u"lo_discount_per"_s);
+        target = u"lo_discount_per"_s;
     else if (watched == m_ui.DBEdit1)
-        openKeyboard(u"lo_discount_bath_all"_s);
+        target = u"lo_discount_bath_all"_s;
     else if (watched == m_ui.Edit11)
-        openKeyboard(u"lo_discount_percent_all"_s);
+        target = u"lo_discount_percent_all"_s;
+    if (target.isEmpty())
+        return false;
+    openKeyboard(target);
+    return true;
 }
 
+// The single way the till opens the on-screen keyboard. In touch mode the
+// keyboards that follow (product after product) open until the cashier
+// presses Esc.
 void Tpos_quick::openKeyboard(const QString& target)
 {
-    // The on-screen keyboard (Tv_keyboard) opens here for the field named by the target.
     Q_EMIT keyboardRequested(target);
+    const std::optional<KeyboardTarget> keyboardTarget = keyboardTargetFromName(target);
+    if (!keyboardTarget)
+        return;
+    const KeyboardHost host {[this](KeyboardTarget field, const QString& text) { keyboardEnter(field, text); },
+        [this] { hideDiscountPanels(); }, m_settings.touchMode()};
+    Tv_keyboard::run(*keyboardTarget, host, this);
+}
+
+// Enter on the keyboard: its text goes into the field, then the field's own
+// Enter action runs and checks it.
+void Tpos_quick::keyboardEnter(KeyboardTarget target, const QString& text)
+{
+    switch (target) {
+    case KeyboardTarget::Customer:
+        m_ui.Edit1->setText(text);
+        Edit1KeyPress();
+        break;
+    case KeyboardTarget::Product:
+        // A lone "-" stands for no product.
+        m_ui.Edit4->setText(text.trimmed() == u"-"_s ? QString() : text);
+        Edit4KeyPress();
+        // Each product keyed on the keyboard starts from the customer's discount.
+        if (m_bill->isOpen())
+            m_ui.Edit7->setText(m_bill->customer().cust_disc.toText());
+        break;
+    case KeyboardTarget::Quantity:
+        m_ui.Edit5->setText(text);
+        m_ui.Edit4->setFocus();
+        break;
+    case KeyboardTarget::LineDiscount:
+        m_ui.Edit7->setText(text);
+        m_ui.Edit4->setFocus();
+        break;
+    case KeyboardTarget::PercentForAllLines:
+        m_ui.Edit11->setText(text);
+        m_ui.Edit11->setFocus();
+        m_ui.Panel2->hide();
+        applyPercentToAll();
+        break;
+    case KeyboardTarget::CashDiscount:
+        m_ui.DBEdit1->setText(text);
+        m_ui.DBEdit1->setFocus();
+        m_ui.Panel6->hide();
+        DBEdit1KeyPress();
+        break;
+    }
 }
 
 // ---- The customer and the start of a bill ----
@@ -789,33 +857,6 @@ void Tpos_quick::hideDiscountPanels()
     m_ui.Panel2->hide();
     if (m_ui.Edit4->isEnabled())
         m_ui.Edit4->setFocus();
-}
-
-// ---- The next steps of a sale ----
-
-void Tpos_quick::Button10Click()
-{
-    // F12 ends the sale on the cash page.
-}
-
-void Tpos_quick::Button18Click()
-{
-    // Ctrl+F1 holds the open bill aside.
-}
-
-void Tpos_quick::Button19Click()
-{
-    // Ctrl+F2 continues the held bill.
-}
-
-void Tpos_quick::Button1Click()
-{
-    // The Print key opens the reprint page.
-}
-
-void Tpos_quick::Button14Click()
-{
-    // Esc deletes the open bill after confirmation.
 }
 
 }  // namespace korvel

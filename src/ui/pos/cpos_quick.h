@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/lang.h"
+#include "core/app/money.h"
 #include "core/pos/till_bill.h"
 
 #include <QPixmap>
@@ -9,6 +10,7 @@
 #include <array>
 #include <memory>
 
+class QButtonGroup;
 class QFrame;
 class QGroupBox;
 class QKeyEvent;
@@ -26,6 +28,7 @@ namespace korvel {
 class BillLinesModel;
 class Db;
 class TextRowsModel;
+enum class KeyboardTarget;
 
 // The quick sale screen: the counter till. The cashier names the customer,
 // scans or types product codes, and every line is stored the moment it is
@@ -43,6 +46,13 @@ public:
 
     // The 28 quick-sale buttons in slot order ("001" to "028").
     static const std::array<QString, 28>& quickButtonNames();
+    // The money pictures of the cash page with the amount each adds.
+    struct MoneyPicture {
+        QString objectName;
+        QString file;  // in pict_money/
+        Money value;
+    };
+    static const std::array<MoneyPicture, 11>& moneyPictures();
 
 Q_SIGNALS:
     // Touch mode: the on-screen keyboard is wanted for a field of the screen
@@ -64,10 +74,14 @@ private:
     QWidget* createProductSearchPage();
     QWidget* createCustomerSearchPage();
     QWidget* createBottomPanel();
+    QWidget* createCashPage();
+    QWidget* createReprintPage();
     void createModel();
     void configureWidgets();
+    void configurePaymentWidgets();
     void applyStyle();
     void loadQuickButtons();
+    void loadMoneyPictures();
 
     // ---- Opening and states ----
     void FormActivate();
@@ -84,7 +98,7 @@ private:
     // ---- Keys ----
     bool FormKeyDown(QObject* watched, QKeyEvent* event);
     bool enterPressed(QObject* watched);
-    void touchClicked(QObject* watched);
+    bool touchClicked(QObject* watched);
 
     // ---- The customer and the bill ----
     void Edit1KeyPress();
@@ -114,11 +128,33 @@ private:
     void applyPercentToAll();
     void hideDiscountPanels();
 
-    // ---- Payment, held bills, reprint, deleting the bill: the next steps of the sale ----
+    // ---- Ending a sale on the cash page (cpos_quick_payment.cpp) ----
     void Button10Click();
+    void openCashPage();
+    void RadioGroup3Click(int index);
+    void Edit6KeyPress();
+    void Button20Click();
+    void openCashDrawer();
+    bool computeChange();
+    void Button21Click();
+    void moneyPictureClick(Money value);
+    void Button12Click();
+    void Button11Click();
+
+    // ---- The held bill ----
     void Button18Click();
     void Button19Click();
+    void forgetHeldBill();
+    void updateHoldCommands();
+
+    // ---- Reprint page ----
     void Button1Click();
+    void DBGrid2RowChanged();
+    void focusPrintButton();
+    void Button2Click();
+    void Button3Click();
+
+    // ---- Deleting the bill ----
     void Button14Click();
 
     // ---- Look-ups (cpos_quick_search.cpp) ----
@@ -148,6 +184,7 @@ private:
 
     // ---- Touch mode ----
     void openKeyboard(const QString& target);
+    void keyboardEnter(KeyboardTarget target, const QString& text);
 
     // ---- Checked entries ----
     std::optional<Money> checkedQuantity(const QString& text);
@@ -218,6 +255,26 @@ private:
         QTableView* DBGrid3 = nullptr;
         QPushButton* Button9 = nullptr;
         QPushButton* Button17 = nullptr;
+        // Cash page
+        QLabel* Label26 = nullptr;  // names the currency of the amounts
+        QGroupBox* RadioGroup3 = nullptr;
+        std::array<QRadioButton*, 3> currencyButtons {};  // RadioButton6 to RadioButton8
+        QButtonGroup* currencyGroup = nullptr;
+        QLabel* Label35 = nullptr;
+        QLabel* Label30 = nullptr;  // the amount due
+        QLabel* Label32 = nullptr;
+        QLineEdit* Edit6 = nullptr;  // the money received
+        QLabel* Label34 = nullptr;
+        QLabel* Label33 = nullptr;  // the change
+        std::array<QToolButton*, 11> moneyPictures {};  // Image25 to Image34, Image36
+        QPushButton* Button20 = nullptr;
+        QPushButton* Button21 = nullptr;
+        QPushButton* Button12 = nullptr;
+        QPushButton* Button11 = nullptr;
+        // Reprint page
+        QTableView* DBGrid2 = nullptr;
+        QPushButton* Button2 = nullptr;
+        QPushButton* Button3 = nullptr;
         // Bottom panel
         QLabel* Label37 = nullptr;
         QLabel* Label39 = nullptr;
@@ -229,6 +286,17 @@ private:
         QLabel* Panel5 = nullptr;
     };
 
+    // What the cash page holds, from its opening to the end of the sale. Whether
+    // the amount received is enough is worked out again whenever it counts.
+    struct Payment {
+        Money amountDue;  // in the chosen currency
+        Money received;
+        Money change;
+        int currency = 0;  // the position in the currency list; 0 the home currency
+        Money secondAmount;  // the amount due in the chosen currency, for the receipt
+        QString currencyMode = QStringLiteral("0");
+    };
+
     Lang m_lang;
     std::unique_ptr<Db> m_db;
     Thresholds m_thresholds {};
@@ -238,6 +306,11 @@ private:
     BillLinesModel* m_lines = nullptr;
     TextRowsModel* m_products = nullptr;
     TextRowsModel* m_customers = nullptr;
+    TextRowsModel* m_billList = nullptr;
+    QList<StoredBill> m_storedBills;
+    Payment m_payment;
+    // The one bill held aside, by number; empty when none is held.
+    QString m_heldNumber;
     QPixmap m_background;
     QString m_temporaryNumber;
     bool m_ready = false;

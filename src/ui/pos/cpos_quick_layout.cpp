@@ -2,12 +2,14 @@
 #include "core/app/app_state.h"
 #include "core/app/fonts.h"
 #include "core/app/number_format.h"
+#include "core/app/stand_in_pictures.h"
 #include "core/db/connection.h"
 #include "ui/app/number_delegate.h"
 #include "ui/pos/cpos_quick.h"
 #include "ui/pos/cpos_quick_texts.h"
 #include "ui/pos/till_models.h"
 
+#include <QButtonGroup>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -91,6 +93,22 @@ const std::array<QString, 28>& Tpos_quick::quickButtonNames()
     return names;
 }
 
+const std::array<Tpos_quick::MoneyPicture, 11>& Tpos_quick::moneyPictures()
+{
+    static const std::array<MoneyPicture, 11> pictures = [] {
+        const QStringList objectNames = {u"Image25"_s, u"Image26"_s, u"Image27"_s, u"Image28"_s, u"Image29"_s,
+            u"Image30"_s, u"Image31"_s, u"Image32"_s, u"Image33"_s, u"Image34"_s, u"Image36"_s};
+        const std::array<Money, 11> values = {Money::fromUnits(1000), Money::fromUnits(500), Money::fromUnits(100),
+            Money::fromUnits(50), Money::fromUnits(20), Money::fromUnits(10), Money::fromUnits(5), Money::fromUnits(2),
+            Money::fromUnits(1), Money::fromRaw(5000), Money::fromRaw(2500)};
+        std::array<MoneyPicture, 11> list;
+        for (int i = 0; i < 11; ++i)
+            list[i] = {objectNames[i], moneyPictureNames()[i] + u".jpg"_s, values[i]};
+        return list;
+    }();
+    return pictures;
+}
+
 void Tpos_quick::createLayout()
 {
     setObjectName(u"Tpos_quick"_s);
@@ -111,9 +129,8 @@ void Tpos_quick::createLayout()
     m_ui.main = createMainPage();
     m_ui.find_product = createProductSearchPage();
     m_ui.find_cust = createCustomerSearchPage();
-    // The cash page and the reprint page of the end of a sale.
-    m_ui.print = page(u"print"_s);
-    m_ui.cash = page(u"cash"_s);
+    m_ui.print = createReprintPage();
+    m_ui.cash = createCashPage();
     for (QWidget* each : {m_ui.main, m_ui.find_product, m_ui.find_cust, m_ui.print, m_ui.cash})
         m_ui.PageControl1->addWidget(each);
     layout->addWidget(m_ui.PageControl1, 1);
@@ -425,6 +442,121 @@ QWidget* Tpos_quick::createBottomPanel()
     return panel;
 }
 
+QWidget* Tpos_quick::createCashPage()
+{
+    QWidget* cashPage = page(u"cash"_s);
+    auto* layout = new QHBoxLayout(cashPage);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+
+    // The amounts: due, received and change, in the currency the list names.
+    auto* amounts = named(new QFrame(cashPage), u"Panel7"_s);
+    amounts->setProperty("role", u"panel"_s);
+    auto* grid = new QGridLayout(amounts);
+    grid->setContentsMargins(14, 10, 14, 10);
+    grid->setVerticalSpacing(8);
+    m_ui.Label26 = named(new QLabel(u"CASH - CHANGE US Dollar"_s, amounts), u"Label26"_s);
+    m_ui.Label26->setProperty("role", u"cashHead"_s);
+    m_ui.RadioGroup3 = named(new QGroupBox(u"ใช้อัตราแลกเปลี่ยนเงินตรา"_s, amounts), u"RadioGroup3"_s);
+    auto* choice = new QHBoxLayout(m_ui.RadioGroup3);
+    m_ui.currencyGroup = new QButtonGroup(m_ui.RadioGroup3);
+    const QStringList designItems = {u"ไทย (บาท)"_s, u"US (Dollar)"_s, u"ລາວ (ກີບ)"_s};
+    for (int index = 0; index < 3; ++index) {
+        auto* radio = named(
+            new QRadioButton(designItems[index], m_ui.RadioGroup3), u"RadioButton"_s + QString::number(6 + index));
+        m_ui.currencyButtons[index] = radio;
+        m_ui.currencyGroup->addButton(radio, index);
+        choice->addWidget(radio);
+    }
+    m_ui.currencyButtons[0]->setChecked(true);
+
+    const auto amountLabel = [&](const QString& name, const QString& role) {
+        auto* label = named(new QLabel(amounts), name);
+        label->setProperty("role", role);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return label;
+    };
+    m_ui.Label35 = captionLabel(u"Label35"_s, u"รวมเงิน"_s, amounts);
+    m_ui.Label30 = amountLabel(u"Label30"_s, u"cashDue"_s);
+    m_ui.Label32 = captionLabel(u"Label32"_s, u"รับเงิน"_s, amounts);
+    m_ui.Edit6 = field(u"Edit6"_s, amounts);
+    m_ui.Edit6->setProperty("role", u"cashReceived"_s);
+    m_ui.Edit6->setAlignment(Qt::AlignRight);
+    m_ui.Edit6->setMaxLength(15);
+    m_ui.Label34 = captionLabel(u"Label34"_s, u"เงินทอน"_s, amounts);
+    m_ui.Label33 = amountLabel(u"Label33"_s, u"cashChange"_s);
+    for (QLabel* caption : {m_ui.Label35, m_ui.Label32, m_ui.Label34})
+        caption->setProperty("role", u"cashCaption"_s);
+    m_ui.Button20 = command(u"Button20"_s, u"ตกลง"_s, u"pay"_s, amounts);
+    m_ui.Button21 = command(u"Button21"_s, u"ลบ"_s, u"plain"_s, amounts);
+
+    grid->addWidget(m_ui.Label26, 0, 0, 1, 3);
+    grid->addWidget(m_ui.RadioGroup3, 1, 0, 1, 3);
+    grid->addWidget(m_ui.Label35, 2, 0);
+    grid->addWidget(m_ui.Label30, 2, 1, 1, 2);
+    grid->addWidget(m_ui.Label32, 3, 0);
+    grid->addWidget(m_ui.Edit6, 3, 1);
+    auto* entryCommands = new QVBoxLayout;
+    entryCommands->addWidget(m_ui.Button20);
+    entryCommands->addWidget(m_ui.Button21);
+    grid->addLayout(entryCommands, 3, 2);
+    grid->addWidget(m_ui.Label34, 4, 0);
+    grid->addWidget(m_ui.Label33, 4, 1, 1, 2);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(5, 1);
+
+    // The banknotes and coins a touch cashier taps as they are handed over, and the way out.
+    auto* right = new QVBoxLayout;
+    auto* notes = named(new QFrame(cashPage), u"Panel8"_s);
+    notes->setProperty("role", u"panel"_s);
+    auto* notesGrid = new QGridLayout(notes);
+    notesGrid->setContentsMargins(8, 8, 8, 8);
+    notesGrid->setSpacing(6);
+    for (int i = 0; i < int(moneyPictures().size()); ++i) {
+        auto* button = named(new QToolButton(notes), moneyPictures()[i].objectName);
+        button->setProperty("role", u"money"_s);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        button->setMinimumSize(100, 56);
+        m_ui.moneyPictures[i] = button;
+        notesGrid->addWidget(button, i / 3, i % 3);
+    }
+    right->addWidget(notes, 1);
+    m_ui.Button12 = command(u"Button12"_s, u"   ขอบคุณทุกท่านที่ใช้บริการ"_s, u"pay"_s, cashPage);
+    m_ui.Button11 = command(u"Button11"_s, u"<--- กลับ"_s, u"plain"_s, cashPage);
+    // Finishing takes the focus once the change is known, so Enter ends the sale.
+    m_ui.Button12->setFocusPolicy(Qt::StrongFocus);
+    m_ui.Button12->setMinimumHeight(56);
+    auto* endCommands = new QHBoxLayout;
+    endCommands->addWidget(m_ui.Button11);
+    endCommands->addWidget(m_ui.Button12, 1);
+    right->addLayout(endCommands);
+
+    layout->addWidget(amounts, 3);
+    layout->addLayout(right, 2);
+    return cashPage;
+}
+
+QWidget* Tpos_quick::createReprintPage()
+{
+    QWidget* reprintPage = page(u"print"_s);
+    auto* layout = new QHBoxLayout(reprintPage);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_ui.DBGrid2 = grid(u"DBGrid2"_s, reprintPage);
+    m_ui.Button2 = command(u"Button2"_s, u"พิมพ์ ใบสำคัญนี้"_s, u"pay"_s, reprintPage);
+    m_ui.Button3 = command(u"Button3"_s, u"ปิด หน้านี้"_s, u"plain"_s, reprintPage);
+    // Enter in the list goes to the print button, and from there to closing.
+    for (QPushButton* button : {m_ui.Button2, m_ui.Button3})
+        button->setFocusPolicy(Qt::StrongFocus);
+    auto* side = new QVBoxLayout;
+    side->addWidget(m_ui.Button2);
+    side->addWidget(m_ui.Button3);
+    side->addStretch();
+    layout->addWidget(m_ui.DBGrid2, 1);
+    layout->addLayout(side);
+    return reprintPage;
+}
+
 void Tpos_quick::applyStyle()
 {
     // A dark counter with a bright amount due; the lines on white for reading at a glance.
@@ -469,6 +601,15 @@ void Tpos_quick::applyStyle()
         QGroupBox { color: #f2f5f8; font-weight: bold; }
         QRadioButton { color: #f2f5f8; }
         QLabel#Panel5 { background: #10151b; color: #f2f5f8; font-size: 20pt; }
+        QGroupBox#RadioGroup3 QRadioButton:checked { color: #ffd35c; }
+        QGroupBox#RadioGroup3 QRadioButton:focus { text-decoration: underline; }
+        QLabel[role="cashHead"] { color: #ffd35c; font-size: 16pt; font-weight: bold; }
+        QLabel[role="cashCaption"] { color: #b8c4d0; font-size: 16pt; }
+        QLabel[role="cashDue"] { color: #3df08a; font-size: 34pt; font-weight: bold; }
+        QLabel[role="cashChange"] { color: #ffd35c; font-size: 34pt; font-weight: bold; }
+        QLineEdit[role="cashReceived"] { font-size: 28pt; font-weight: bold; }
+        QToolButton[role="money"] { background: #ffffff; border: 1px solid #b8c4d0; border-radius: 6px;
+                                    color: #1b2631; font-weight: bold; }
     )"_s);
 }
 
@@ -487,6 +628,10 @@ void Tpos_quick::createModel()
     m_ui.DBGrid5->setModel(m_products);
     m_ui.DBGrid5->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_ui.DBGrid5->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_billList = new TextRowsModel(pos_quick_texts::billListColumns(), m_lang, this);
+    m_ui.DBGrid2->setModel(m_billList);
+    m_ui.DBGrid2->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_ui.DBGrid2->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     m_customers = new TextRowsModel(pos_quick_texts::customerColumns(), m_lang, this);
     m_ui.DBGrid3->setModel(m_customers);
     m_ui.DBGrid3->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -506,18 +651,33 @@ void Tpos_quick::loadQuickButtons()
         QPixmap picture;
         if (!pictureName.isEmpty())
             picture.load(folder + pictureName);
-        if (!picture.isNull()) {
-            button->setIcon(QIcon(picture));
-            button->setIconSize(QSize(72, 48));
-            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        } else {
-            button->setText(aliase);
-        }
+        // The picture set up for the button with its caption beside it: the
+        // rows of the panel are too low for a caption under a picture.
+        button->setText(aliase);
+        button->setIcon(picture.isNull() ? QIcon() : QIcon(picture));
+        button->setIconSize(QSize(30, 30));
+        button->setToolButtonStyle(picture.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
         button->setToolTip(productName.isEmpty() ? aliase : aliase + u" — "_s + productName);
         // A slot without a product stays quiet on the panel.
         button->setProperty("empty", query.value(u"de_pro_no"_s).toString().trimmed().isEmpty());
         button->style()->unpolish(button);
         button->style()->polish(button);
+    }
+}
+
+void Tpos_quick::loadMoneyPictures()
+{
+    const QString folder = appState().data_folder + u"pict_money/"_s;
+    for (int i = 0; i < int(moneyPictures().size()); ++i) {
+        QToolButton* button = m_ui.moneyPictures[i];
+        QPixmap picture;
+        if (picture.load(folder + moneyPictures()[i].file)) {
+            button->setIcon(QIcon(picture));
+            button->setIconSize(QSize(112, 56));
+        } else {
+            // A missing picture still leaves a button that says what it adds.
+            button->setText(formatNumber(u"#,##0.##"_s, moneyPictures()[i].value));
+        }
     }
 }
 

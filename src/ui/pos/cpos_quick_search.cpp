@@ -3,6 +3,7 @@
 #include "core/db/connection.h"
 #include "ui/pos/cpos_quick.h"
 #include "ui/pos/cpos_quick_texts.h"
+#include "ui/pos/cshow_product.h"
 #include "ui/pos/till_models.h"
 
 #include <QLabel>
@@ -60,7 +61,9 @@ void Tpos_quick::showPage(QWidget* page)
 
 void Tpos_quick::openProductList()
 {
-    // F1 opens the product list window (Tshow_product) over the till.
+    // A new list each time; the cashier types or scans the code it shows.
+    Tshow_product list(this);
+    list.exec();
 }
 
 // ---- Product search page ----

@@ -48,6 +48,21 @@ const QList<Caption>& captions()
         {u"Label13"_s, {u"ภาษี"_s, u"Tax"_s, u"ອາກອນ"_s}},
         {u"Label10"_s, {u"ส่วนลด"_s, u"Discount"_s, u"ສ່ວນຫຼຸດ"_s}},
         {u"Label12"_s, {u"รวมทั้งสิ้น"_s, u"Grand total"_s, u"ລວມທັງໝົດ"_s}},
+        // Cash page
+        {u"RadioGroup3"_s, {u"ใช้อัตราแลกเปลี่ยนเงินตรา"_s, u" Use Money Exchance  "_s, u"   "_s}},
+        {u"RadioButton6"_s, {u"ไทย (บาท)"_s, u"US Dollar"_s, u"LAK ລາວ (กีบ)"_s}},
+        {u"RadioButton7"_s, {u"US (Dollar)"_s, u"Thai Baht"_s, u"Thai Baht"_s}},
+        {u"RadioButton8"_s, {u"ລາວ (ກີບ)"_s, u"Lak ລາວ (ກີບ)"_s, u"US Dollar"_s}},
+        {u"Label35"_s, {u"รวมเงิน"_s, u"Total"_s, u"ລວມເງິນ"_s}},
+        {u"Label32"_s, {u"รับเงิน"_s, u"Cash"_s, u"ຮັບເງິນ"_s}},
+        {u"Label34"_s, {u"เงินทอน"_s, u"Change"_s, u"ເງິນທອນ"_s}},
+        {u"Button12"_s, {u"   ขอบคุณทุกท่านที่ใช้บริการ"_s, u"Thankyou"_s, u"ຂອບໃຈຫລາຍເດ້ອ"_s}},
+        {u"Button11"_s, {u"<--- กลับ"_s, u"<--EXIT"_s, u"<--ກລັບ"_s}},
+        {u"Button21"_s, {u"ลบ"_s, u"Delate"_s, u"ລຶບ"_s}},
+        {u"Button20"_s, {u"ตกลง"_s, u"OK"_s, u"ຕກລງ"_s}},
+        // Reprint page
+        {u"Button2"_s, {u"พิมพ์ ใบสำคัญนี้"_s, u"Print Bill"_s, u"ພິມໃບເລກທີນີ້"_s}},
+        {u"Button3"_s, {u"ปิด หน้านี้"_s, u"Close"_s, u"ປຶດຫນ້ານີ້"_s}},
     };
     return table;
 }
@@ -67,6 +82,17 @@ const QList<Tr>& lineColumns()
         {u"หน่วย"_s, u"Unit"_s, u"ຫົວໜ່ວຍ"_s},
         {u"ราคา/หน่วย"_s, u"Unit price"_s, u"ລາຄາ/ຫົວໜ່ວຍ"_s},
         {u"จำนวนเงิน"_s, u"Amount"_s, u"ຈຳນວນເງິນ"_s},
+    };
+    return columns;
+}
+
+const QList<Tr>& billListColumns()
+{
+    static const QList<Tr> columns = {
+        {u"เลขที่ใบสำคัญ"_s, u"Bill No."_s, u"ເລກທີ"_s},
+        {u"วันที่"_s, u"Date"_s, u"ວັນທີ່"_s},
+        {u"ชื่อลูกค้า"_s, u"Cust. Name"_s, u"ລູກຄ້າ"_s},
+        {u"จำนวนเงิน"_s, u"Total"_s, u"ຈຳນວນເງິນ"_s},
     };
     return columns;
 }
@@ -136,5 +162,57 @@ const Tr badPercent {
     u"ส่วนลดต้องอยู่ระหว่าง 0 ถึง 100 %"_s, u"The discount must be from 0 to 100 %"_s, u"ສ່ວນຫຼຸດຕ້ອງຢູ່ລະຫວ່າງ 0 ຫາ 100 %"_s};
 const Tr badCashDiscount {u"ส่วนลดเงินสดต้องไม่ติดลบ และไม่เกินยอดรวมของบิล"_s,
     u"The cash discount cannot be negative or above the bill's total"_s, u"ສ່ວນຫຼຸດເງິນສົດຕ້ອງບໍ່ຕິດລົບ ແລະ ບໍ່ເກີນຍອດລວມຂອງບິນ"_s};
+
+// ---- The end of a sale ----
+
+const Tr& amountsLabelOnOpening()
+{
+    static const Tr text {u"รับเงิน - ทอนเงิน(บาท)"_s, u"CASH - CHANGE US Dollar"_s, u"ຮັບເງິນ - ທອນເງິນ(ກີບ)"_s};
+    return text;
+}
+
+const std::array<Tr, 3>& amountsLabels()
+{
+    static const std::array<Tr, 3> labels = {{
+        {u"รับเงิน - ทอนเงิน (บาท) "_s, u"Cash - Change (USD) "_s, u"รับเงิน - ทอนเงิน(ກີບ)"_s},
+        {u"Cash - Change (US Dollar) "_s, u"รับเงิน - ทอนเงิน(บาท)"_s, u"รับเงิน - ทอนเงิน(บาท)"_s},
+        {u"ຮັບເງຶນ - ທອນເງຶນ (ກີບ)"_s, u"รับเงิน - ทอนเงิน(ກີບ)"_s, u"Cash - Change (Dollar)"_s},
+    }};
+    return labels;
+}
+
+const std::array<Tr, 3>& rateMessages()
+{
+    static const std::array<Tr, 3> messages = {{
+        {},
+        {u"Exc THB*exc = "_s, u"Exc THB = "_s, u"Exc THB = "_s},
+        {u"Exc USD = "_s, u"Exc USD = "_s, u"Exc USD = "_s},
+    }};
+    return messages;
+}
+
+const Tr endSaleQuestion {u"ต้องการจบรายการขายนี้..."_s, u"End Process now ?..."_s, u"ຕ້ອງການຈບການຂາຍນີ້?"_s};
+const Tr endSaleTitle {u"จบรายการขาย"_s, u"End Process"_s, u"End Process"_s};
+const Tr endSaleFailed {u"ไม่สามารถจบรายการขายนี้ ได้ ตอนนี้  กรุณาลองใหม่..."_s,
+    u"Cannot end process now... Please do it again."_s, u"Cannot end process now... Please do it again."_s};
+const Tr cashNotEnough {u" จำนวนเงินไม่พอชำระค่าสินค้า.. "_s, u" Cash is not enought.. "_s, u" ຈຳນວນເງີນໄມ່ພອຈ່າຍ.. "_s};
+const Tr cashError = sameInAll(u"Cash Error..."_s);
+const Tr printQuestion {u"ต้องการพิมพ์ หรือไม่"_s, u"Print Bill ?"_s, u"ຕ້ອງກາຮພຶມຫຮືອໄມ່ ?"_s};
+const Tr printTitle {u"พิมพ์"_s, u"Print"_s, u"Print"_s};
+const Tr holdQuestion = sameInAll(u"ต้องการพักรายการขายนี้..."_s);
+const Tr holdTitle = sameInAll(u"จบรายการขาย"_s);
+const Tr holdFailed = sameInAll(u"ไม่สามารถจบรายการขายนี้ ได้ ตอนนี้  กรุณาลองใหม่..."_s);
+const Tr reprintEmpty {u"ไม่มีรายการให้พิมพ์..."_s, u"No data to print..."_s, {}};
+const Tr deleteBillQuestion {u"ยืนยันการลบใบสำคัญ .. "_s, u"Confirm delete Bill .. "_s, u"ຍືນຍັນລບບຶລນີ້"_s};
+const Tr resyncFailed {u"ไม่สามารถกำหนดเลขใบสำคัญอัตโนมัติได้    ผู้ใช้งานจะต้องดำเนิการเองทันที ..."_s,
+    u"Cannot automatic register bill...   Please do it again Later..."_s, {}};
+const Tr billDeleted {u"ลบข้อมูลแล้ว..."_s, u"Deleted..."_s, {}};
+const Tr deleteBillFailed {u"ไม่สามารถดำเนินการได้ขณะนี้..."_s, u"Cannot process now ..."_s, {}};
+const Tr noDrawer {u"ไม่ใช้ลิ้นชักเก็บเงิน"_s, u"Not use CashDrawer"_s, u"ໄມ່ໃຊ້ CashDrawer"_s};
+const Tr rateMissing {u"ยังไม่ได้กำหนดอัตราแลกเปลี่ยนของสกุลเงินนี้ (เมนูอัตราแลกเปลี่ยน) จึงรับเงินสกุลนี้ไม่ได้"_s,
+    u"No exchange rate is set for this currency (see the exchange rates), so it cannot be taken."_s,
+    u"ຍັງບໍ່ໄດ້ກຳນົດອັດຕາແລກປ່ຽນຂອງສະກຸນເງິນນີ້ (ເມນູອັດຕາແລກປ່ຽນ) ຈຶ່ງຮັບເງິນສະກຸນນີ້ບໍ່ໄດ້"_s};
+const Tr heldBillGone {
+    u"ไม่พบบิลที่พักไว้ในฐานข้อมูลแล้ว"_s, u"The held bill is no longer stored."_s, u"ບໍ່ພົບບິນທີ່ພັກໄວ້ໃນຖານຂໍ້ມູນແລ້ວ"_s};
 
 }  // namespace korvel::pos_quick_texts

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "ui/app/captions.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QModelIndex;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+
+namespace korvel {
+
+class Db;
+class ProductListModel;
+
+// The product list the till opens with F1: the cashier looks a product up by
+// code or name and sees its default lot, the stock of that lot and its
+// picture. It hands nothing back; the cashier types or scans the code found.
+// A new window each time, shown modally.
+class Tshow_product : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tshow_product(QWidget* parent = nullptr);
+    ~Tshow_product() override;
+
+    static const QList<Caption>& captions();
+    static const QList<Tr>& columnTitles();
+
+    ProductListModel* model() const { return m_model.get(); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createLayout();
+    void createModel();
+    void configureWidgets();
+
+    void FormActivate();
+    void RadioGroup1Click();
+    void Edit1Enter();
+    void Edit1Change(const QString& text);
+    void Edit1KeyPressEnter();
+    void DBGrid1CellClick();
+    void q_productAfterScroll(const QModelIndex& current);
+
+    void readList();
+    void moveToRow(int row);
+    void copyCurrentKeyToSearch();
+    void showPicture(const QString& proNo);
+
+    QLabel* m_Label1 = nullptr;
+    QGroupBox* m_RadioGroup1 = nullptr;
+    QRadioButton* m_byCode = nullptr;
+    QRadioButton* m_byName = nullptr;
+    QLabel* m_Label2 = nullptr;
+    QLineEdit* m_Edit1 = nullptr;
+    QTableView* m_DBGrid1 = nullptr;
+    QLabel* m_Image1 = nullptr;
+    QLabel* m_Label3 = nullptr;
+    QPushButton* m_Button1 = nullptr;
+
+    bool m_activated = false;
+    std::unique_ptr<Db> m_db;
+    std::unique_ptr<ProductListModel> m_model;  // after m_db: goes before the connection does
+};
+
+}  // namespace korvel

@@ -1,0 +1,269 @@
+#include "ui/pos/cv_keyboard.h"
+
+#include "core/app/lang.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace korvel {
+namespace {
+
+struct TargetDesign {
+    KeyboardTarget target;
+    QString name;
+    QString thaiTitle;
+    QString englishTitle;
+    int top;
+    int left;
+};
+
+const QList<TargetDesign>& targetDesigns()
+{
+    static const QList<TargetDesign> designs = {
+        {KeyboardTarget::Customer, u"lo_cust"_s, u" รหัสลูกค้า"_s, u" Customer No"_s, 80, 160},
+        {KeyboardTarget::Product, u"lo_product"_s, u" รหัสสินค้า"_s, u" Product No"_s, 200, 160},
+        {KeyboardTarget::Quantity, u"lo_qty"_s, u" จำนวน"_s, u" Quantity"_s, 200, 200},
+        {KeyboardTarget::LineDiscount, u"lo_discount_per"_s, u" ส่วนลดเปอร์เซ็นต์"_s, u" Discount Percent"_s, 200, 280},
+        {KeyboardTarget::PercentForAllLines, u"lo_discount_percent_all"_s, u" ส่วนลดรวม เปอร์เซ็นต์"_s,
+            u" Sum Discount Percent"_s, 100, 474},
+        {KeyboardTarget::CashDiscount, u"lo_discount_bath_all"_s, u" ส่วนลดรวม บาท"_s, u" Sum Discount Bath"_s, 100,
+            161},
+    };
+    return designs;
+}
+
+const TargetDesign& designOf(KeyboardTarget target)
+{
+    for (const TargetDesign& design : targetDesigns()) {
+        if (design.target == target)
+            return design;
+    }
+    Q_UNREACHABLE();
+}
+
+// The window's own title and status line, kept in Lao and unknown languages.
+const QString kDesignTitle = u" คีย์บอร์ด"_s;
+const Tr kStatusLine = {u" ESC = ปิด"_s, u" ESC = Close"_s, {}};
+const Tr kQuantityKey = {u"จำนวน"_s, u"Qty"_s, {}};
+
+// Keys big enough for a finger.
+constexpr QSize kKeySize(92, 76);
+constexpr int kKeyFontPixels = 30;
+
+}  // namespace
+
+QString keyboardTargetName(KeyboardTarget target)
+{
+    return designOf(target).name;
+}
+
+std::optional<KeyboardTarget> keyboardTargetFromName(const QString& name)
+{
+    for (const TargetDesign& design : targetDesigns()) {
+        if (design.name == name)
+            return design.target;
+    }
+    return std::nullopt;
+}
+
+QString Tv_keyboard::titleFor(KeyboardTarget target)
+{
+    switch (screenLang()) {
+    case Lang::Thai:
+        return designOf(target).thaiTitle;
+    case Lang::English:
+        return designOf(target).englishTitle;
+    default:
+        return kDesignTitle;
+    }
+}
+
+QPoint Tv_keyboard::positionFor(KeyboardTarget target)
+{
+    const TargetDesign& design = designOf(target);
+    return {design.left, design.top};
+}
+
+Tv_keyboard::Tv_keyboard(KeyboardTarget target, KeyboardHost host, QWidget* parent)
+    : QDialog(parent), m_target(target), m_host(std::move(host))
+{
+    setObjectName(u"Tv_keyboard"_s);
+    createLayout();
+    configureWidgets();
+    showBuffer();
+}
+
+void Tv_keyboard::run(KeyboardTarget target, const KeyboardHost& host, QWidget* parent)
+{
+    std::optional<KeyboardTarget> next = target;
+    while (next) {
+        Tv_keyboard keyboard(*next, host, parent);
+        keyboard.exec();
+        next = keyboard.nextTarget();
+    }
+}
+
+void Tv_keyboard::createLayout()
+{
+    m_Label1 = new QLabel(this);
+    m_Label1->setObjectName(u"Label1"_s);
+    m_Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_Label1->setMinimumHeight(64);
+    m_Label1->setFrameShape(QFrame::Panel);
+    m_Label1->setFrameShadow(QFrame::Sunken);
+    m_Label1->setStyleSheet(u"background: white; color: black; padding-right: 8px;"_s);
+    QFont displayFont = m_Label1->font();
+    displayFont.setPixelSize(36);
+    displayFont.setBold(true);
+    m_Label1->setFont(displayFont);
+
+    for (int number = 1; number <= 15; ++number) {
+        auto* key = new QPushButton(this);
+        key->setObjectName(u"Image"_s + QString::number(number));
+        key->setMinimumSize(kKeySize);
+        key->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        key->setFocusPolicy(Qt::NoFocus);
+        key->setAutoDefault(false);
+        QFont keyFont = key->font();
+        keyFont.setPixelSize(kKeyFontPixels);
+        keyFont.setBold(true);
+        key->setFont(keyFont);
+        m_keys << key;
+    }
+    auto keyAt = [this](int number) { return m_keys.at(number - 1); };
+
+    auto* keys = new QGridLayout;
+    keys->setSpacing(6);
+    keys->addWidget(keyAt(7), 0, 0);
+    keys->addWidget(keyAt(8), 0, 1);
+    keys->addWidget(keyAt(9), 0, 2);
+    keys->addWidget(keyAt(15), 0, 3);
+    keys->addWidget(keyAt(4), 1, 0);
+    keys->addWidget(keyAt(5), 1, 1);
+    keys->addWidget(keyAt(6), 1, 2);
+    keys->addWidget(keyAt(12), 1, 3, 3, 1);  // the tall Enter key
+    keys->addWidget(keyAt(1), 2, 0);
+    keys->addWidget(keyAt(2), 2, 1);
+    keys->addWidget(keyAt(3), 2, 2);
+    keys->addWidget(keyAt(10), 3, 0, 1, 2);
+    keys->addWidget(keyAt(11), 3, 2);
+    keys->addWidget(keyAt(13), 4, 0, 1, 2);
+    keys->addWidget(keyAt(14), 4, 2, 1, 2);
+
+    // The status line closes the window when touched, as Esc does: a touch
+    // till may have no keyboard and no title bar to end the product loop with.
+    m_StatusBar1 = new QPushButton(this);
+    m_StatusBar1->setObjectName(u"StatusBar1"_s);
+    m_StatusBar1->setFocusPolicy(Qt::NoFocus);
+    m_StatusBar1->setAutoDefault(false);
+    m_StatusBar1->setMinimumHeight(44);
+    m_StatusBar1->setStyleSheet(u"text-align: left; padding-left: 6px;"_s);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_Label1);
+    layout->addLayout(keys, 1);
+    layout->addWidget(m_StatusBar1);
+}
+
+void Tv_keyboard::configureWidgets()
+{
+    setWindowTitle(titleFor(m_target));
+    move(positionFor(m_target));
+    m_StatusBar1->setText(screenLang() == Lang::English ? kStatusLine.en : kStatusLine.th);
+
+    for (int number = 1; number <= 9; ++number)
+        m_keys.at(number - 1)->setText(QString::number(number));
+    m_keys.at(9)->setText(u"0"_s);
+    m_keys.at(10)->setText(u"."_s);
+    m_keys.at(11)->setText(u"Enter"_s);
+    m_keys.at(12)->setText(screenLang() == Lang::English ? kQuantityKey.en : kQuantityKey.th);
+    m_keys.at(14)->setText(u"←"_s);
+    // Image14 is a blank tile in the key block: it does nothing.
+    m_keys.at(13)->setEnabled(false);
+    m_keys.at(13)->setStyleSheet(u"background: transparent; border: none;"_s);
+    m_keys.at(11)->setStyleSheet(u"background: #2e7d32; color: white;"_s);
+
+    for (int number = 1; number <= 11; ++number) {
+        QPushButton* key = m_keys.at(number - 1);
+        connect(key, &QPushButton::clicked, this, [this, key] { appendToBuffer(key->text()); });
+    }
+    connect(m_keys.at(11), &QPushButton::clicked, this, &Tv_keyboard::Image12Click);
+    connect(m_keys.at(12), &QPushButton::clicked, this, &Tv_keyboard::Image13Click);
+    connect(m_keys.at(14), &QPushButton::clicked, this, &Tv_keyboard::Image15Click);
+    connect(m_StatusBar1, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void Tv_keyboard::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        reject();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Image12Click();
+        return;
+    case Qt::Key_Backspace:
+        Image15Click();
+        return;
+    default:
+        break;
+    }
+    const QString text = event->text();
+    if (!text.isEmpty() && text.at(0).isPrint()) {
+        appendToBuffer(text);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Tv_keyboard::appendToBuffer(const QString& text)
+{
+    m_buffer += text;
+    showBuffer();
+}
+
+void Tv_keyboard::Image15Click()
+{
+    m_buffer.chop(1);
+    showBuffer();
+}
+
+void Tv_keyboard::showBuffer()
+{
+    m_Label1->setText(m_buffer.isEmpty() ? u"0"_s : m_buffer);
+}
+
+void Tv_keyboard::Image12Click()
+{
+    hide();
+    if (m_host.touchMode) {
+        if (m_target == KeyboardTarget::Product || m_target == KeyboardTarget::Quantity)
+            m_next = KeyboardTarget::Product;
+    }
+    if (m_host.deliver)
+        m_host.deliver(m_target, m_buffer);
+    accept();
+}
+
+void Tv_keyboard::Image13Click()
+{
+    if (!m_host.touchMode)
+        return;
+    m_next = KeyboardTarget::Quantity;
+    reject();
+}
+
+void Tv_keyboard::done(int result)
+{
+    QDialog::done(result);
+    if (m_host.hidePanels)
+        m_host.hidePanels();
+}
+
+}  // namespace korvel
