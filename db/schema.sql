@@ -746,17 +746,15 @@ CREATE INDEX ix_tmpord1_inv_no     ON tmpord1 (inv_no);
 CREATE INDEX ix_quotation1_inv_no  ON quotation1 (inv_no);
 CREATE INDEX ix_invoice1_stock     ON invoice1 (pro_no, attrib, stk_post);
 CREATE INDEX ix_order1_stock       ON order1 (pro_no, attrib, stk_post);
-CREATE INDEX ix_product_pro_name   ON product (pro_name, pro_no);
+CREATE INDEX ix_product_pro_name   ON product (pro_name);
 CREATE INDEX ix_customer_cust_tel  ON customer (cust_tel);
 CREATE INDEX ix_suit1_suit_no      ON suit1 (suit_no);
 CREATE INDEX ix_scale_mix_pro_mix  ON scale_mix (pro_mix);
 
--- Reports select documents by period through the date key yyyymmdd built from
--- the "dd/mm/yyyy" text (with the time after it on the sales listings). SQLite
--- uses these indexes when a statement writes the same expression.
-CREATE INDEX ix_invoice_date       ON invoice (substr(inv_date,7,4) || substr(inv_date,4,2) || substr(inv_date,1,2));
-CREATE INDEX ix_invoice_date_time  ON invoice (substr(inv_date,7,4) || substr(inv_date,4,2) || substr(inv_date,1,2) || inv_time);
-CREATE INDEX ix_order0_date        ON order0 (substr(inv_date,7,4) || substr(inv_date,4,2) || substr(inv_date,1,2));
+-- The best-seller rankings select the lines of a period through the date key
+-- yyyymmdd built from the "dd/mm/yyyy" text; SQLite uses these indexes when a
+-- statement writes the same expression. The headers' periods are read through
+-- (a header is small, and an index on them would cost every bill a page more).
 CREATE INDEX ix_invoice1_date      ON invoice1 (substr(inv_date,7,4) || substr(inv_date,4,2) || substr(inv_date,1,2));
 CREATE INDEX ix_order1_date        ON order1 (substr(inv_date,7,4) || substr(inv_date,4,2) || substr(inv_date,1,2));
 

@@ -257,18 +257,11 @@ void TestSchema::statementsUseAnIndex_data()
         << u"select inv_no, inv_date, cust_name from invoice where "_s + korvel::seriesCondition()
                + u" order by inv_no"_s;
     QTest::newRow("customer by telephone") << u"select * from customer where cust_tel = '0812345678'"_s;
-    QTest::newRow("product list by name") << u"select pro_no, pro_name from product order by pro_name"_s;
-    // The reports' periods, written as the reports write them.
-    QTest::newRow("sales of a period")
-        << u"select inv_no, inv_date, sum_total from invoice where substr(Inv_date,7,4)||substr(Inv_date,4,2)"
-           u"||substr(Inv_date,1,2) between '20240101' and '20240131'"_s;
-    QTest::newRow("purchases of a period")
-        << u"select inv_no, inv_date, sum_total from order0 where substr(Inv_date,7,4)||substr(Inv_date,4,2)"
-           u"||substr(Inv_date,1,2) between '20240101' and '20240131'"_s;
-    QTest::newRow("sales listing by date and time")
-        << u"select invoice.inv_no from invoice, invoice1 where invoice.inv_no = invoice1.inv_no and "
-           u"substr(invoice.Inv_date,7,4)|| substr(invoice.Inv_date,4,2)|| substr(invoice.Inv_date,1,2)|| "
-           u"invoice.Inv_Time between '2024010100:00:00' and '2024013123:59:59'"_s;
+    QTest::newRow("a page of the product list by name")
+        << u"select pro_no, pro_name, lot_default from product order by pro_name, rowid limit 256 offset 512"_s;
+    QTest::newRow("a page of the product list by code")
+        << u"select pro_no, pro_name, lot_default from product order by pro_no, rowid limit 256 offset 512"_s;
+    // The reports, as they write their statements.
     QTest::newRow("best sellers of a period")
         << u"select pro_no, pro_name, sum(pro_qty) as sqty, sum(total) as st from invoice1 where "
            u"substr(Inv_date,7,4) || substr(Inv_date,4,2) || substr(Inv_date,1,2) between '20240101' and "
@@ -290,9 +283,12 @@ void TestSchema::statementsUseAnIndex()
     QString detail;
     while (plan.next())
         detail += plan.value(3).toString() + u"; "_s;
-    // A whole list may be read in the order of a covering index; a table is never read through.
-    static const QRegularExpression tableScan(u"SCAN (?![^;]*COVERING INDEX)"_s);
-    QVERIFY2(detail.contains(u"USING"_s) && !tableScan.match(detail).hasMatch(), qPrintable(detail));
+    // A list may be walked in the order of an index; a table is never read
+    // through, and rows are never sorted for their order.
+    static const QRegularExpression tableScan(u"SCAN \\w+\\b(?! USING)"_s);
+    QVERIFY2(detail.contains(u"USING"_s) && !tableScan.match(detail).hasMatch()
+                 && !detail.contains(u"TEMP B-TREE FOR ORDER BY"_s),
+             qPrintable(detail));
 }
 
 void TestSchema::seedRows()

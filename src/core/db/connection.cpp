@@ -271,9 +271,6 @@ bool Db::chooseJournal()
         m_openError = walHeldMessage(m_path);
         return false;
     }
-    if (network.isEmpty())
-        query.exec(u"PRAGMA mmap_size = 268435456"_s);
-    query.finish();
     return true;
 }
 
