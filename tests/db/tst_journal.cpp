@@ -4,8 +4,10 @@
 #include "core/app/backup.h"
 #include "core/db/connection.h"
 #include "core/db/file_system.h"
+#include "core/pos/till_bill.h"
 #include "temp_data_folder.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -13,6 +15,7 @@
 
 using namespace Qt::StringLiterals;
 using korvel::Db;
+using korvel::Money;
 using korvel::test::TempDataFolder;
 
 namespace {
@@ -69,6 +72,7 @@ private Q_SLOTS:
     void networkFileUsesRollbackJournalSaidOnce();
     void markKeepsTheHoldingComputerOffWal();
     void fileHeldInWalIsNotUsedOverTheNetwork();
+    void tillCopiesTheWalWhenABillEnds();
     void backupOfAWalDatabase_data();
     void backupOfAWalDatabase();
 };
@@ -182,6 +186,30 @@ void TestJournal::fileHeldInWalIsNotUsedOverTheNetwork()
     QVERIFY(later.isOpen());
     QCOMPARE(later.journalMode(), u"delete"_s);
     QCOMPARE(later.scalar(u"select count(*) from sale where sale_no = 'H1'"_s).toInt(), 1);
+}
+
+// The till never waits for the WAL file to be copied into the database while
+// the cashier scans; it copies it when the bill ends.
+void TestJournal::tillCopiesTheWalWhenABillEnds()
+{
+    TempDataFolder folder(TempDataFolder::Content::Demo);
+    Db db(u"test"_s, folder.databasePath());
+    korvel::TillBill bill(db, korvel::readTillSettings(db), korvel::readScaleThresholds(db));
+    QCOMPARE(db.scalar(u"pragma wal_autocheckpoint"_s).toInt(), 0);
+    auto databaseFile = [&] {
+        QFile file(folder.databasePath());
+        return file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1)
+                                              : QByteArray();
+    };
+    const QByteArray before = databaseFile();
+    const auto walkIn = korvel::findCustomer(db, u"0"_s);
+    QVERIFY(walkIn);
+    QCOMPARE(bill.start(*walkIn), korvel::TillBill::StartResult::Started);
+    QCOMPARE(bill.enterLine(u"8850999220017"_s, Money::fromUnits(1), Money()).status,
+             korvel::TillBill::LineStatus::Entered);
+    QCOMPARE(databaseFile(), before);   // the bill is in the WAL file only
+    bill.close();
+    QVERIFY(databaseFile() != before);
 }
 
 void TestJournal::backupOfAWalDatabase_data()

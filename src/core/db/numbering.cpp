@@ -115,11 +115,16 @@ QSqlRecord settingsIn(Tx& tx)
 
 NumberPlan planNextNumber(Db& db, int kind)
 {
+    return planNextNumber(db, kind, isDocumentKind(kind) ? documentHead(db, kind) : QString());
+}
+
+NumberPlan planNextNumber(Db& db, int kind, const QString& head)
+{
     NumberPlan plan;
     plan.kind = kind;
     if (!isDocumentKind(kind))
         return plan;
-    plan.head = documentHead(db, kind);
+    plan.head = head;
     const QString counter = db.scalar(counterSql(documentKind(kind))).toString();
     if (counter.left(5) != plan.head)
         return askFirstNumber(plan);

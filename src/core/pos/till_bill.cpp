@@ -62,6 +62,11 @@ Money moneyAt(const QSqlQuery& query, int column)
     return Money::fromVariant(query.value(column));
 }
 
+enum CustomerColumn {
+    CustNo, CustName, CustGroup, CustAttn, CustCard, CustBirth, CustCre, CustDisc, CustAdd1, CustAdd2, CustAdd4,
+    CustZip, CustTel, CustFax
+};
+
 std::optional<Customer> readCustomer(Db& db, const QString& where, const QString& value)
 {
     QSqlQuery query =
@@ -69,20 +74,20 @@ std::optional<Customer> readCustomer(Db& db, const QString& where, const QString
     if (!query.next())
         return std::nullopt;
     Customer c;
-    c.cust_no = text(query, "cust_no");
-    c.cust_name = text(query, "cust_name");
-    c.cust_group = text(query, "cust_group");
-    c.cust_attn = text(query, "cust_attn");
-    c.cust_card = text(query, "cust_card");
-    c.cust_birth = text(query, "cust_birth");
-    c.cust_cre = text(query, "cust_cre");
-    c.cust_disc = money(query, "cust_disc");
-    c.cust_add1 = text(query, "cust_add1");
-    c.cust_add2 = text(query, "cust_add2");
-    c.cust_add4 = text(query, "cust_add4");
-    c.cust_zip = text(query, "cust_zip");
-    c.cust_tel = text(query, "cust_tel");
-    c.cust_fax = text(query, "cust_fax");
+    c.cust_no = textAt(query, CustNo);
+    c.cust_name = textAt(query, CustName);
+    c.cust_group = textAt(query, CustGroup);
+    c.cust_attn = textAt(query, CustAttn);
+    c.cust_card = textAt(query, CustCard);
+    c.cust_birth = textAt(query, CustBirth);
+    c.cust_cre = textAt(query, CustCre);
+    c.cust_disc = moneyAt(query, CustDisc);
+    c.cust_add1 = textAt(query, CustAdd1);
+    c.cust_add2 = textAt(query, CustAdd2);
+    c.cust_add4 = textAt(query, CustAdd4);
+    c.cust_zip = textAt(query, CustZip);
+    c.cust_tel = textAt(query, CustTel);
+    c.cust_fax = textAt(query, CustFax);
     return c;
 }
 
@@ -157,6 +162,25 @@ QList<BillLine> linesOf(Db& db, const QString& number)
     if (!query)
         throw DbError(u"cannot read the lines of "_s + number);
     return linesFrom(*query);
+}
+
+// Between bills: what the bills wrote goes from the WAL file into the
+// database, as far as other connections' readers allow (nothing happens under
+// the rollback journal). Once all of it is copied, the next commit would
+// start the WAL file over and sync its header besides its own frames; a
+// one-row rewrite that changes nothing does that now, so the next bill's
+// first commit costs one sync like any other.
+void copyWalIntoDatabase(Db& db)
+{
+    auto status = db.trySelect(u"PRAGMA wal_checkpoint(PASSIVE)"_s);
+    if (!status || !status->next())
+        return;
+    const int framesInWal = status->value(1).toInt();
+    const bool allCopied = status->value(0).toInt() == 0 && framesInWal > 0
+                           && status->value(2).toInt() == framesInWal;
+    status->finish();
+    if (allCopied)
+        db.tryWrite([](Tx& tx) { tx.exec(u"update que set que_id = que_id where que_id = 1"_s); });
 }
 
 }  // namespace
@@ -242,6 +266,7 @@ struct TillBill::Statements {
     }
     Statement product;
     Statement lines;
+    std::optional<Statement> insertHeader;
     std::optional<Statement> insertLine;
     std::array<std::optional<Statement>, 2> headerTotals;   // without, with the salesperson
 };
@@ -250,6 +275,10 @@ TillBill::TillBill(Db& db, TillSettings settings, Thresholds thresholds)
     : m_db(db), m_statements(std::make_unique<Statements>(db)), m_settings(std::move(settings)),
       m_thresholds(thresholds)
 {
+    // With WAL, the commit that fills the journal file would also copy it into
+    // the database and wait for the disk: the till does that when a bill ends
+    // (close), not while the cashier scans.
+    m_db.trySelect(u"PRAGMA wal_autocheckpoint = 0"_s);
 }
 
 TillBill::~TillBill() = default;
@@ -257,7 +286,8 @@ TillBill::~TillBill() = default;
 TillBill::StartResult TillBill::start(const Customer& customer)
 {
     const int kind = m_settings.kind();
-    const NumberPlan plan = planNextNumber(m_db, kind);
+    // The head comes from the settings the till read when it opened.
+    const NumberPlan plan = planNextNumber(m_db, kind, m_settings.prefix() + QString::number(kind));
     if (!plan.usable)
         return StartResult::NumberRefused;
 
@@ -271,8 +301,7 @@ TillBill::StartResult TillBill::start(const Customer& customer)
     QString number;
     const WriteResult result = m_db.tryWrite([&](Tx& tx) {
         number = takeNumber(tx, plan);
-        tx.insert(u"invoice"_s,
-            Row {
+        const Row header {
                 {u"inv_no"_s, number},
                 {u"of_no"_s, textValue(state.branch_no)},
                 {u"ret_no"_s, u""_s},
@@ -308,7 +337,10 @@ TillBill::StartResult TillBill::start(const Customer& customer)
                 {u"fp"_s, u""_s},
                 {u"fg_end"_s, u""_s},
                 {u"fg_bye"_s, u""_s},
-            });
+            };
+        if (!m_statements->insertHeader)
+            m_statements->insertHeader.emplace(m_db, insertSql(u"invoice"_s, columnsOf(header)));
+        m_statements->insertHeader->run(insertBinds(header));
     });
     if (!result)
         return StartResult::WriteFailed;
@@ -336,6 +368,7 @@ void TillBill::close()
     m_totals = BillTotals {};
     m_cashDiscount = Money();
     m_lineCounter = 0;
+    copyWalIntoDatabase(m_db);
 }
 
 TillBill::ResumeResult TillBill::resume(const QString& number)
