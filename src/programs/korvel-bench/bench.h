@@ -48,8 +48,8 @@ TillFigures measureTill(int bills, int linesPerBill, int stockSamples);
 
 // Time until the first screenful of a product list can be shown.
 Samples measureTillProductPage(int samples);
-// The product list window; nullopt when the program has none yet.
-std::optional<Samples> measureProductListWindow(int samples);
+// The product list window (F1).
+Samples measureProductListWindow(int samples);
 
 // Start-up of the program to its shown main window, as a child process.
 Samples measureStartup(const QString& dataFolder, int samples);

@@ -75,7 +75,7 @@ int runBench(const QString& dataFolder, int bills, int linesPerBill, int screenS
     err << "korvel-bench: the product lists, start-up and memory ...\n";
     err.flush();
     const Samples tillPage = measureTillProductPage(screenSamples);
-    const std::optional<Samples> listWindow = measureProductListWindow(screenSamples);
+    const Samples listWindow = measureProductListWindow(screenSamples);
     const Samples startup = measureStartup(dataFolder, screenSamples);
     const MemoryFigures memory = measureMemory(dataFolder, memoryLines);
 
@@ -94,9 +94,8 @@ int runBench(const QString& dataFolder, int bills, int linesPerBill, int screenS
         {u"Till's product search page (F8): first screenful"_s, &tillPage, false, u"< 200 ms"_s,
          tillPage.percentile(99) < 200},
     };
-    if (listWindow)
-        rows.append({u"Product list window (F1): first screenful"_s, &*listWindow, false, u"< 200 ms"_s,
-                     listWindow->percentile(99) < 200});
+    rows.append({u"Product list window (F1): first screenful"_s, &listWindow, false, u"< 200 ms"_s,
+                 listWindow.percentile(99) < 200});
     rows.append({u"Program start-up to a shown main window"_s, &startup, false, u"< 1 s"_s,
                  startup.percentile(99) < 1000});
 
@@ -120,8 +119,6 @@ int runBench(const QString& dataFolder, int bills, int linesPerBill, int screenS
         << " | – | – | – | < 200 MB: " << verdict(memoryMet) << " |\n";
     if (!memory.error.isEmpty())
         out << "\nMemory scenario: " << memory.error << '\n';
-    if (!listWindow)
-        out << "\nThe product list window (F1) is not part of this build; it was not measured.\n";
     out << "\nThe 99th-percentile ratio of entering a line to the floor's median: "
         << ratio(till.enterLine.percentile(99), floorMedian) << ".\n";
     return 0;

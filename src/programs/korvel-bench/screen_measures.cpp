@@ -3,7 +3,9 @@
 #include "bench.h"
 
 #include "core/db/connection.h"
+#include "core/pos/product_list_model.h"
 #include "ui/pos/cpos_quick.h"
+#include "ui/pos/cshow_product.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -93,9 +95,20 @@ Samples measureTillProductPage(int samples)
     return result;
 }
 
-std::optional<Samples> measureProductListWindow(int)
+Samples measureProductListWindow(int samples)
 {
-    return std::nullopt;
+    Samples result;
+    for (int i = 0; i < samples; ++i) {
+        std::unique_ptr<Tshow_product> window;
+        result.add(millisecondsOf([&] {
+            window = std::make_unique<Tshow_product>();
+            window->show();   // the till shows it modally; the first screenful is the same
+            settle();
+        }));
+        if (window->model()->rowCount() == 0)
+            throw std::runtime_error("the product list window showed no products");
+    }
+    return result;
 }
 
 Samples measureStartup(const QString& dataFolder, int samples)
@@ -172,6 +185,8 @@ int runMemoryScenario(int lines)
         throw std::runtime_error("the bill holds " + std::to_string(billGrid->model()->rowCount()) + " lines, not "
                                  + std::to_string(lines));
     child<QPushButton>(till.get(), "Button8")->click();   // the product search page with every product
+    Tshow_product productWindow(till.get());
+    productWindow.show();
     settle();
     std::printf("memory %lld %lld\n", statusKb("VmHWM"), statusKb("VmRSS"));
     std::fflush(stdout);
