@@ -34,7 +34,7 @@ QString networkProbe(const QString&)
 
 bool insertRow(Db& db, const QString& code)
 {
-    return db.tryWrite([&](korvel::Tx& tx) { tx.insert(u"sale"_s, korvel::Row{{u"sale_no"_s, code}}); }).committed;
+    return db.tryWrite([&](korvel::Tx& tx) { tx.insert(u"sale"_s, korvel::Row {{u"sale_no"_s, code}}); }).committed;
 }
 
 // Reads a database file with a plain connection of its own.
@@ -122,7 +122,7 @@ void TestJournal::localFileUsesWal()
     TempDataFolder folder(TempDataFolder::Content::Seed);
     Db db(u"test"_s, folder.databasePath());
     QCOMPARE(db.journalMode(), u"wal"_s);
-    QCOMPARE(db.scalar(u"pragma synchronous"_s).toInt(), 2);   // FULL
+    QCOMPARE(db.scalar(u"pragma synchronous"_s).toInt(), 2);  // FULL
     QVERIFY(insertRow(db, u"W1"_s));
     QVERIFY(QFile::exists(folder.databasePath() + u"-wal"_s));
     QCOMPARE(countOf(folder.databasePath(), u"W1"_s), 1);
@@ -131,7 +131,7 @@ void TestJournal::localFileUsesWal()
 
 void TestJournal::networkFileUsesRollbackJournalSaidOnce()
 {
-    TempDataFolder folder(TempDataFolder::Content::Seed);   // leaves the file in WAL, closed
+    TempDataFolder folder(TempDataFolder::Content::Seed);  // leaves the file in WAL, closed
     korvel::setNetworkProbe(networkProbe);
     qInstallMessageHandler(captureMessage);
     Db first(u"test"_s, folder.databasePath());
@@ -149,7 +149,7 @@ void TestJournal::networkFileUsesRollbackJournalSaidOnce()
     QVERIFY(QFile::exists(korvel::networkMarkPath(folder.databasePath())));
     QCOMPARE(capturedMessages.size(), 1);
     QVERIFY2(capturedMessages.first().contains(u"cifs"_s) && capturedMessages.first().contains(u"rollback journal"_s),
-             qPrintable(capturedMessages.first()));
+        qPrintable(capturedMessages.first()));
 }
 
 // Once a till has reached the file over the network, the computer that holds
@@ -158,7 +158,9 @@ void TestJournal::markKeepsTheHoldingComputerOffWal()
 {
     TempDataFolder folder(TempDataFolder::Content::Seed);
     korvel::setNetworkProbe(networkProbe);
-    { Db overNetwork(u"test"_s, folder.databasePath()); }
+    {
+        Db overNetwork(u"test"_s, folder.databasePath());
+    }
     korvel::setNetworkProbe({});
     Db local(u"test"_s, folder.databasePath());
     QCOMPARE(local.journalMode(), u"delete"_s);
@@ -205,9 +207,9 @@ void TestJournal::tillCopiesTheWalWhenABillEnds()
     const auto walkIn = korvel::findCustomer(db, u"0"_s);
     QVERIFY(walkIn);
     QCOMPARE(bill.start(*walkIn), korvel::TillBill::StartResult::Started);
-    QCOMPARE(bill.enterLine(u"8850999220017"_s, Money::fromUnits(1), Money()).status,
-             korvel::TillBill::LineStatus::Entered);
-    QCOMPARE(databaseFile(), before);   // the bill is in the WAL file only
+    QCOMPARE(
+        bill.enterLine(u"8850999220017"_s, Money::fromUnits(1), Money()).status, korvel::TillBill::LineStatus::Entered);
+    QCOMPARE(databaseFile(), before);  // the bill is in the WAL file only
     bill.close();
     QVERIFY(databaseFile() != before);
 }

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QFile>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -26,7 +27,7 @@ namespace words = generated_shop;
 
 class Random {
 public:
-    explicit Random(quint64 seed) : m_state(seed) {}
+    explicit Random(quint64 seed) : m_state(seed) { }
     quint64 next()
     {
         quint64 z = (m_state += 0x9E3779B97F4A7C15ull);
@@ -38,8 +39,7 @@ public:
     double unit() { return double(next() >> 11) * 0x1.0p-53; }
     double between(double low, double high) { return low + (high - low) * unit(); }
     bool chance(double p) { return unit() < p; }
-    template <typename T>
-    const T& pick(const QList<T>& list) { return list[below(int(list.size()))]; }
+    template <typename T> const T& pick(const QList<T>& list) { return list[below(int(list.size()))]; }
 
 private:
     quint64 m_state;
@@ -166,7 +166,7 @@ struct Product {
     std::array<Money, 3> mixPrices;
     bool lots = false;
     bool weighed = false;
-    int firstReceipt = 0;   // its goods-received lines: receipts[firstReceipt .. +receiptCount)
+    int firstReceipt = 0;  // its goods-received lines: receipts[firstReceipt .. +receiptCount)
     int receiptCount = 0;
     Money soldWithoutLot;
     Money soldInAll;
@@ -175,8 +175,8 @@ struct Product {
 struct Receipt {
     int product = 0;
     int day = 0;
-    QByteArray lot;        // empty for products without lots
-    Money sold;            // sold of this lot, for products with lots
+    QByteArray lot;  // empty for products without lots
+    Money sold;  // sold of this lot, for products with lots
 };
 
 struct Customer {
@@ -188,9 +188,9 @@ struct Party {
     QByteArray code, name;
 };
 
-const Thresholds kShopThresholds{Money::fromUnits(1), Money::fromUnits(10), Money::fromUnits(20),
-                                 Money::fromUnits(50), Money::fromUnits(100)};
-const QString kTypeVat = u"1"_s;   // prices include VAT
+const Thresholds kShopThresholds {
+    Money::fromUnits(1), Money::fromUnits(10), Money::fromUnits(20), Money::fromUnits(50), Money::fromUnits(100)};
+const QString kTypeVat = u"1"_s;  // prices include VAT
 
 QByteArray dateText(QDate date)
 {
@@ -219,8 +219,12 @@ QByteArray ean13(const QByteArray& twelve)
 class ShopGenerator {
 public:
     ShopGenerator(Database& db, ShopSize size, QDate lastDay, quint64 seed)
-        : m_db(db), m_counts(shopCounts(size)), m_random(seed), m_firstDay(lastDay.addYears(-3).addDays(1)),
-          m_days(int(m_firstDay.daysTo(lastDay)) + 1), m_vatFromDay(m_days * 2 / 5)
+        : m_db(db),
+          m_counts(shopCounts(size)),
+          m_random(seed),
+          m_firstDay(lastDay.addYears(-3).addDays(1)),
+          m_days(int(m_firstDay.daysTo(lastDay)) + 1),
+          m_vatFromDay(m_days * 2 / 5)
     {
     }
 
@@ -243,28 +247,38 @@ private:
 
     void makeStaffAndSuppliers()
     {
-        Insert staff(m_db, "sale", {"sale_no", "sale_name", "sale_com", "sale_add1", "sale_add2", "sale_add3",
-                                    "sale_add4", "sale_zip", "sale_tel", "sale_email", "salary", "div_no",
-                                    "sale_rem"});
+        Insert staff(m_db, "sale",
+            {"sale_no", "sale_name", "sale_com", "sale_add1", "sale_add2", "sale_add3", "sale_add4", "sale_zip",
+                "sale_tel", "sale_email", "salary", "div_no", "sale_rem"});
         for (int i = 0; i < m_counts.staff; ++i) {
-            const Party person{QByteArray::number(i + 2).rightJustified(3, '0'), personName()};
-            staff << person.code << person.name << 0.0 << "" << "" << "" << "" << "" << "" << "" << 12000.0
-                  << "001" << "";
+            const Party person {QByteArray::number(i + 2).rightJustified(3, '0'), personName()};
+            staff << person.code << person.name << 0.0 << ""
+                  << ""
+                  << ""
+                  << ""
+                  << ""
+                  << ""
+                  << "" << 12000.0 << "001"
+                  << "";
             staff.run();
             m_staff.push_back(person);
         }
         Insert supply(m_db, "supply",
-                      {"cust_no", "cust_flag", "cust_head", "cust_name", "cust_card", "cust_birth", "cust_attn",
-                       "cust_add1", "cust_add2", "cust_add3", "cust_add4", "cust_add5", "cust_zip", "cust_tel",
-                       "cust_fax", "cust_email", "cust_cre", "cust_disc", "cust_group", "cust_rem"});
+            {"cust_no", "cust_flag", "cust_head", "cust_name", "cust_card", "cust_birth", "cust_attn", "cust_add1",
+                "cust_add2", "cust_add3", "cust_add4", "cust_add5", "cust_zip", "cust_tel", "cust_fax", "cust_email",
+                "cust_cre", "cust_disc", "cust_group", "cust_rem"});
         for (int i = 0; i < m_counts.suppliers; ++i) {
             const QString business = m_random.pick(words::businessWords());
-            const Party supplier{"S" + QByteArray::number(i + 1).rightJustified(4, '0'),
-                                 (u"บริษัท "_s + business + u" "_s + QString::number(i + 1) + u" จำกัด"_s).toUtf8()};
+            const Party supplier {"S" + QByteArray::number(i + 1).rightJustified(4, '0'),
+                (u"บริษัท "_s + business + u" "_s + QString::number(i + 1) + u" จำกัด"_s).toUtf8()};
             const auto [province, zip] = province_();
-            supply << supplier.code << "" << "" << supplier.name << taxId() << "" << "สนง.ใหญ่" << address1()
-                   << m_random.pick(words::districts()) << "" << province << "" << zip << landline() << ""
-                   << "" << "30 ว." << 0.0 << "" << "";
+            supply << supplier.code << ""
+                   << "" << supplier.name << taxId() << ""
+                   << "สนง.ใหญ่" << address1() << m_random.pick(words::districts()) << "" << province << "" << zip
+                   << landline() << ""
+                   << ""
+                   << "30 ว." << 0.0 << ""
+                   << "";
             supply.run();
             m_suppliers.push_back(supplier);
         }
@@ -272,13 +286,14 @@ private:
 
     void makeMixGroups()
     {
-        Insert mix(m_db, "scale_mix", {"pro_mix", "pro_qty1", "pro_price1", "pro_qty2", "pro_price2", "pro_qty3",
-                                       "pro_price3", "pro_qty4", "pro_price4", "pro_qty5", "pro_price5", "attrib"});
+        Insert mix(m_db, "scale_mix",
+            {"pro_mix", "pro_qty1", "pro_price1", "pro_qty2", "pro_price2", "pro_qty3", "pro_price3", "pro_qty4",
+                "pro_price4", "pro_qty5", "pro_price5", "attrib"});
         for (int i = 0; i < m_counts.mixGroups; ++i) {
             const QByteArray code = "M" + QByteArray::number(i + 1).rightJustified(4, '0');
             const int first = 2 + m_random.below(5);
-            mix << code << double(first) << 0.0 << double(first * 2) << 0.0 << double(first * 4) << 0.0 << 0.0
-                << 0.0 << 0.0 << 0.0 << (u"คละ "_s + QString::number(first) + u" ชิ้นขึ้นไป"_s);
+            mix << code << double(first) << 0.0 << double(first * 2) << 0.0 << double(first * 4) << 0.0 << 0.0 << 0.0
+                << 0.0 << 0.0 << (u"คละ "_s + QString::number(first) + u" ชิ้นขึ้นไป"_s);
             mix.run();
             m_mixGroups.push_back(code);
         }
@@ -287,28 +302,28 @@ private:
     void makeProducts()
     {
         Insert insert(m_db, "product",
-                      {"pro_no",     "pro_name",   "attrib",     "pro_brand",  "pro_group",  "how_no",
-                       "pro_type",   "pro_function", "pro_search", "pro_bprice", "pro_sprice", "pro_rprice",
-                       "earn",       "fine",       "f_vat",      "warn_term",  "pro_total",  "pro_unit",
-                       "pro_pack",   "pro_rorder", "last_buy",   "last_sale",  "inven_no",   "inv_no",
-                       "fp",         "pro_sp2",    "pro_sp3",    "pro_sp4",    "pro_sp5",    "cut_stock",
-                       "tax_rate",   "lot_default", "scale1",    "scale2",     "scale3",     "scale4",
-                       "scale5",     "pro_mix",    "scale1_mix", "scale2_mix", "scale3_mix", "scale4_mix",
-                       "scale5_mix", "price1_mix", "price2_mix", "price3_mix", "price4_mix", "price5_mix",
-                       "type_price"});
+            {"pro_no", "pro_name", "attrib", "pro_brand", "pro_group", "how_no", "pro_type", "pro_function",
+                "pro_search", "pro_bprice", "pro_sprice", "pro_rprice", "earn", "fine", "f_vat", "warn_term",
+                "pro_total", "pro_unit", "pro_pack", "pro_rorder", "last_buy", "last_sale", "inven_no", "inv_no", "fp",
+                "pro_sp2", "pro_sp3", "pro_sp4", "pro_sp5", "cut_stock", "tax_rate", "lot_default", "scale1", "scale2",
+                "scale3", "scale4", "scale5", "pro_mix", "scale1_mix", "scale2_mix", "scale3_mix", "scale4_mix",
+                "scale5_mix", "price1_mix", "price2_mix", "price3_mix", "price4_mix", "price5_mix", "type_price"});
         const QList<words::ProductKind>& kinds = words::productKinds();
         m_products.reserve(m_counts.products);
         for (int i = 0; i < m_counts.products; ++i) {
             const words::ProductKind& kind = m_random.pick(kinds);
             Product p = product(kind, i);
-            insert << p.code << p.name << "" << p.brand << p.group << "" << "" << "0" << "" << p.buy << p.levels[0]
-                   << 0.0 << 0.0 << 0.0 << "" << "" << p.opening << p.unit << "" << p.reorder << "" << ""
-                   << (u"ชั้น "_s + QString::number(1 + m_random.below(8))) << "" << "" << p.levels[1]
-                   << p.levels[2] << p.levels[3] << p.levels[4] << p.cutStock << p.taxRate << "";
+            insert << p.code << p.name << "" << p.brand << p.group << ""
+                   << ""
+                   << "0"
+                   << "" << p.buy << p.levels[0] << 0.0 << 0.0 << 0.0 << ""
+                   << "" << p.opening << p.unit << "" << p.reorder << ""
+                   << "" << (u"ชั้น "_s + QString::number(1 + m_random.below(8))) << ""
+                   << "" << p.levels[1] << p.levels[2] << p.levels[3] << p.levels[4] << p.cutStock << p.taxRate << "";
             for (Money scale : kShopThresholds)
                 insert << scale;
-            insert << p.mix << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << p.mixPrices[0] << p.mixPrices[1]
-                   << p.mixPrices[2] << 0.0 << 0.0 << p.typePrice;
+            insert << p.mix << 0.0 << 0.0 << 0.0 << 0.0 << 0.0 << p.mixPrices[0] << p.mixPrices[1] << p.mixPrices[2]
+                   << 0.0 << 0.0 << p.typePrice;
             insert.run();
             m_products.push_back(std::move(p));
         }
@@ -330,8 +345,8 @@ private:
         const bool storeCode = kind.weighed || !kind.stockItem;
         const QByteArray digits = QByteArray::number(qint64(100000000) + qint64(index) * 37 + m_random.below(37));
         p.code = ean13(storeCode ? "20" + digits.rightJustified(10, '0') : "885" + digits);
-        QStringList parts{kind.name, m_random.pick(words::brands()), m_random.pick(kind.variants),
-                          m_random.pick(kind.sizes)};
+        QStringList parts {
+            kind.name, m_random.pick(words::brands()), m_random.pick(kind.variants), m_random.pick(kind.sizes)};
         parts.removeAll(QString());
         QString name = parts.join(u' ');
         if (!kind.weighed && kind.stockItem && m_random.chance(0.1))
@@ -362,11 +377,11 @@ private:
     void makeCustomers()
     {
         Insert insert(m_db, "customer",
-                      {"cust_no", "cust_flag", "cust_head", "cust_name", "cust_card", "cust_birth", "cust_attn",
-                       "cust_add1", "cust_add2", "cust_add3", "cust_add4", "cust_add5", "cust_zip", "cust_tel",
-                       "cust_fax", "cust_email", "cust_cre", "cust_disc", "cust_group", "cust_favorite"});
-        static const QList<QByteArray> grades{"A", "A", "A", "A", "A", "A", "B", "B", "C", "D", "E"};
-        static const QList<int> discounts{0, 0, 0, 0, 0, 0, 0, 0, 3, 5, 10};
+            {"cust_no", "cust_flag", "cust_head", "cust_name", "cust_card", "cust_birth", "cust_attn", "cust_add1",
+                "cust_add2", "cust_add3", "cust_add4", "cust_add5", "cust_zip", "cust_tel", "cust_fax", "cust_email",
+                "cust_cre", "cust_disc", "cust_group", "cust_favorite"});
+        static const QList<QByteArray> grades {"A", "A", "A", "A", "A", "A", "B", "B", "C", "D", "E"};
+        static const QList<int> discounts {0, 0, 0, 0, 0, 0, 0, 0, 3, 5, 10};
         m_customers.reserve(m_counts.customers);
         std::vector<double> weights;
         for (int i = 0; i < m_counts.customers; ++i) {
@@ -375,21 +390,23 @@ private:
             c.code = "C" + QByteArray::number(i + 1).rightJustified(5, '0');
             c.name = business ? (u"ร้าน"_s + m_random.pick(words::businessWords())).toUtf8() : personName();
             c.card = taxId();
-            c.birth = business ? QByteArray()
-                               : dateText(QDate(1950 + m_random.below(50), 1 + m_random.below(12),
-                                                1 + m_random.below(28)));
+            c.birth = business
+                          ? QByteArray()
+                          : dateText(QDate(1950 + m_random.below(50), 1 + m_random.below(12), 1 + m_random.below(28)));
             c.group = m_random.pick(grades);
             c.discount = percent(m_random.pick(discounts));
             c.credit = business ? (m_random.chance(0.5) ? "30 ว." : "1 ด.") : "สด";
             // Mobile numbers, each customer's own: the running number is
             // spread over eight digits by a multiplier prime to 10^8.
             const QByteArray mobile =
-                "0" + QByteArray::number(6 + m_random.below(4)) + QByteArray::number((qint64(i) * 7919 + 12345) % 100000000).rightJustified(8, '0');
+                "0" + QByteArray::number(6 + m_random.below(4))
+                + QByteArray::number((qint64(i) * 7919 + 12345) % 100000000).rightJustified(8, '0');
             const QByteArray telephone = m_random.chance(0.9) ? mobile : QByteArray();
             const auto [province, zip] = province_();
-            insert << c.code << "" << "" << c.name << c.card << c.birth << "สนง.ใหญ่" << address1()
-                   << m_random.pick(words::districts()) << "" << province << "" << zip << telephone << "" << ""
-                   << c.credit << c.discount << c.group << "";
+            insert << c.code << ""
+                   << "" << c.name << c.card << c.birth << "สนง.ใหญ่" << address1() << m_random.pick(words::districts())
+                   << "" << province << "" << zip << telephone << ""
+                   << "" << c.credit << c.discount << c.group << "";
             insert.run();
             m_customers.push_back(std::move(c));
             weights.push_back(std::pow(double(i % 997) + 3.0, -0.7));
@@ -461,13 +478,13 @@ private:
     Money saleQuantity(const Product& p)
     {
         if (p.weighed)
-            return Money::fromRaw((2 + m_random.below(48)) * 500);   // 0.1 to 2.45 kg, to the gram
+            return Money::fromRaw((2 + m_random.below(48)) * 500);  // 0.1 to 2.45 kg, to the gram
         const double roll = m_random.unit();
         if (roll < 0.72)
             return Money::fromUnits(1);
         if (roll < 0.92 || p.buy > Money::fromUnits(30))
             return Money::fromUnits(2 + m_random.below(2));
-        return Money::fromUnits(4 + m_random.below(21));   // cheap goods by the dozen
+        return Money::fromUnits(4 + m_random.below(21));  // cheap goods by the dozen
     }
 
     std::vector<int> billsPerDay()
@@ -493,8 +510,8 @@ private:
         std::vector<int> lines(m_counts.bills);
         qint64 total = 0;
         for (int& n : lines) {
-            const double gaussian = std::sqrt(-2.0 * std::log(1.0 - m_random.unit()))
-                                    * std::cos(2.0 * std::numbers::pi * m_random.unit());
+            const double gaussian =
+                std::sqrt(-2.0 * std::log(1.0 - m_random.unit())) * std::cos(2.0 * std::numbers::pi * m_random.unit());
             n = std::clamp(int(std::lround(std::exp(std::log(7.0) + 0.8 * gaussian))), 1, 60);
             total += n;
         }
@@ -521,40 +538,37 @@ private:
     void makeSales()
     {
         Insert header(m_db, "invoice",
-                      {"inv_no",   "of_no",     "ret_no",   "ref_bill", "p_bill",    "inv_type",   "inv_date",
-                       "inv_time", "warn_date", "ret_date", "cust_no",  "cust_name", "cust_card",  "cust_birth",
-                       "sale_no",  "sale_name", "ref_order", "tax_rate", "total",    "tax",        "sum_total",
-                       "due_date", "get_bill",  "fg_bill",  "get_money", "fg_money", "money_ok",   "fg_ok",
-                       "cust_cre", "cust_disc", "earn",     "discount", "fp",        "fg_end",     "fg_bye",
-                       "cash",     "mon_type",  "mon_val"});
+            {"inv_no", "of_no", "ret_no", "ref_bill", "p_bill", "inv_type", "inv_date", "inv_time", "warn_date",
+                "ret_date", "cust_no", "cust_name", "cust_card", "cust_birth", "sale_no", "sale_name", "ref_order",
+                "tax_rate", "total", "tax", "sum_total", "due_date", "get_bill", "fg_bill", "get_money", "fg_money",
+                "money_ok", "fg_ok", "cust_cre", "cust_disc", "earn", "discount", "fp", "fg_end", "fg_bye", "cash",
+                "mon_type", "mon_val"});
         Insert line(m_db, "invoice1",
-                    {"inv_no",   "of_no",     "inv_date", "inv_time", "cust_no", "pro_no",     "pro_name",
-                     "pro_mix",  "attrib",    "attrib2",  "pro_qty",  "pro_unit", "unit_price", "earn",
-                     "warn_date", "discount", "v_status", "price",    "s_price", "fg_bill",    "p_bill",
-                     "tax_rate", "tax",       "total",    "cut_stock", "stk_post"});
+            {"inv_no", "of_no", "inv_date", "inv_time", "cust_no", "pro_no", "pro_name", "pro_mix", "attrib", "attrib2",
+                "pro_qty", "pro_unit", "unit_price", "earn", "warn_date", "discount", "v_status", "price", "s_price",
+                "fg_bill", "p_bill", "tax_rate", "tax", "total", "cut_stock", "stk_post"});
         const WeightedPick productPick(m_popularity);
         const std::vector<int> perDay = billsPerDay();
         const std::vector<int> perBill = linesPerBill();
-        const Customer walkIn{"0", "ลูกค้าทั่วไป", "", "", "", "สด", Money()};
+        const Customer walkIn {"0", "ลูกค้าทั่วไป", "", "", "", "สด", Money()};
         int bill = 0;
         for (int day = 0; day < m_days; ++day) {
             const int kind = isVatDay(day) ? 2 : 1;
-            const TaxMode mode{kind, kTypeVat};
+            const TaxMode mode {kind, kTypeVat};
             const QByteArray date = dateText(dayDate(day));
             std::vector<int> times(perDay[day]);
             for (int& t : times)
                 t = 7 * 3600 + m_random.below(14 * 3600);
             std::sort(times.begin(), times.end());
             for (int t : times) {
-                const Customer& customer =
-                    m_random.chance(0.65) ? walkIn : m_customers[(*m_customerPick)(m_random)];
+                const Customer& customer = m_random.chance(0.65) ? walkIn : m_customers[(*m_customerPick)(m_random)];
                 const Party& cashier = m_staff[m_random.below(int(m_staff.size()))];
                 const QByteArray billNumber = number(kind == 1 ? "BILL1" : "BILL2", ++m_lastBill[kind - 1]);
                 std::vector<SaleLine> lines;
                 QList<TotalsLine> totalsLines;
                 for (int n = 0; n < perBill[bill]; ++n) {
                     Product& p = m_products[productPick(m_random)];
-                    SaleLine l{&p, {}, saleQuantity(p), {}, customer.discount, {}};
+                    SaleLine l {&p, {}, saleQuantity(p), {}, customer.discount, {}};
                     p.soldInAll += l.quantity;
                     if (p.lots) {
                         Receipt* receipt = lotOnDay(p, day);
@@ -564,7 +578,7 @@ private:
                         p.soldWithoutLot += l.quantity;
                     }
                     l.unitPrice = unitPriceForLine(QString::fromLatin1(p.typePrice), p.levels, kShopThresholds,
-                                                   l.quantity, QString::fromLatin1(customer.group));
+                        l.quantity, QString::fromLatin1(customer.group));
                     l.amounts = saleLineAmounts(l.unitPrice, l.quantity, l.discount, p.taxRate, mode);
                     totalsLines.append({l.quantity, l.unitPrice, l.discount, p.taxRate});
                     lines.push_back(std::move(l));
@@ -573,20 +587,23 @@ private:
                 const BillTotals totals = billTotals(totalsLines, mode, Money());
                 const QByteArray time = timeText(t);
                 const QString due = DueDateForTerm(QString::fromLatin1(date), QString::fromUtf8(customer.credit));
-                header << billNumber << "000" << "" << "" << (u"0"_s + due.mid(8, 2) + due.mid(3, 2)).toUtf8()
-                                                               + QByteArray::number(kind) + customer.code
-                       << QByteArray::number(kind) << date << time << "" << "" << customer.code << customer.name
-                       << customer.card << customer.birth << cashier.code << cashier.name << "" << 7.0
-                       << totals.total << totals.tax << totals.sumTotal << due << "" << 0 << "" << 0 << "" << 1
-                       << customer.credit << customer.discount << 0.0 << totals.discount << "" << "" << ""
-                       << cashReceived(totals.sumTotal) << "0" << totals.sumTotal;
+                header << billNumber << "000"
+                       << ""
+                       << ""
+                       << (u"0"_s + due.mid(8, 2) + due.mid(3, 2)).toUtf8() + QByteArray::number(kind) + customer.code
+                       << QByteArray::number(kind) << date << time << ""
+                       << "" << customer.code << customer.name << customer.card << customer.birth << cashier.code
+                       << cashier.name << "" << 7.0 << totals.total << totals.tax << totals.sumTotal << due << "" << 0
+                       << "" << 0 << "" << 1 << customer.credit << customer.discount << 0.0 << totals.discount << ""
+                       << ""
+                       << "" << cashReceived(totals.sumTotal) << "0" << totals.sumTotal;
                 header.run();
                 for (const SaleLine& l : lines) {
                     const Product& p = *l.product;
-                    line << billNumber << "000" << date << time << customer.code << p.code << p.name << p.mix
-                         << l.lot << "" << l.quantity << p.unit << l.unitPrice << 0.0 << "" << l.discount
-                         << kTypeVat << l.amounts.price << p.buy << 0 << "" << p.taxRate << l.amounts.tax
-                         << l.amounts.total << p.cutStock << 1.0;
+                    line << billNumber << "000" << date << time << customer.code << p.code << p.name << p.mix << l.lot
+                         << "" << l.quantity << p.unit << l.unitPrice << 0.0 << "" << l.discount << kTypeVat
+                         << l.amounts.price << p.buy << 0 << "" << p.taxRate << l.amounts.tax << l.amounts.total
+                         << p.cutStock << 1.0;
                     line.run();
                 }
             }
@@ -596,7 +613,7 @@ private:
     // The money the customer handed over: the amount, or the next note up.
     Money cashReceived(Money amount)
     {
-        static const QList<int> notes{20, 50, 100, 500, 1000};
+        static const QList<int> notes {20, 50, 100, 500, 1000};
         if (m_random.chance(0.3))
             return amount;
         for (int note : notes) {
@@ -613,8 +630,7 @@ private:
     Money receivedQuantity(const Product& p, const Receipt& r, bool last)
     {
         const Money sold = p.lots ? r.sold : p.soldWithoutLot / Money::fromUnits(p.receiptCount);
-        const double wanted =
-            sold.toDouble() * m_random.between(1.05, 1.3) + (last ? p.soldInAll.toDouble() / 8 : 0.0);
+        const double wanted = sold.toDouble() * m_random.between(1.05, 1.3) + (last ? p.soldInAll.toDouble() / 8 : 0.0);
         const int pack = p.weighed ? 5 : p.buy > Money::fromUnits(150) ? 1 : (6 << m_random.below(3));
         const qint64 packs = std::max<qint64>(1, qint64(std::ceil(wanted / pack)));
         return Money::fromUnits(packs * pack);
@@ -623,23 +639,21 @@ private:
     void makeGoodsReceived()
     {
         Insert header(m_db, "order0",
-                      {"inv_no",   "of_no",     "ret_no",   "ref_bill", "p_bill",    "inv_type",   "inv_date",
-                       "inv_time", "warn_date", "ret_date", "cust_no",  "cust_name", "cust_card",  "cust_birth",
-                       "sale_no",  "sale_name", "ref_order", "tax_rate", "total",    "tax",        "sum_total",
-                       "due_date", "get_bill",  "fg_bill",  "get_money", "fg_money", "money_ok",   "fg_ok",
-                       "cust_cre", "cust_disc", "earn",     "discount", "fp",        "fg_end",     "fg_bye"});
+            {"inv_no", "of_no", "ret_no", "ref_bill", "p_bill", "inv_type", "inv_date", "inv_time", "warn_date",
+                "ret_date", "cust_no", "cust_name", "cust_card", "cust_birth", "sale_no", "sale_name", "ref_order",
+                "tax_rate", "total", "tax", "sum_total", "due_date", "get_bill", "fg_bill", "get_money", "fg_money",
+                "money_ok", "fg_ok", "cust_cre", "cust_disc", "earn", "discount", "fp", "fg_end", "fg_bye"});
         Insert line(m_db, "order1",
-                    {"inv_no",     "of_no",      "inv_date",   "inv_time",   "cust_no",  "pro_no",   "pro_name",
-                     "pro_mix",    "attrib",     "attrib2",    "pro_qty",    "pro_unit", "unit_price", "type_price",
-                     "pro_sprice", "pro_sp2",    "pro_sp3",    "pro_sp4",    "pro_sp5",  "earn",     "warn_date",
-                     "exp_date",   "discount",   "v_status",   "price",      "s_price",  "fg_bill",  "p_bill",
-                     "tax_rate",   "tax",        "total",      "cut_stock",  "stk_post"});
+            {"inv_no", "of_no", "inv_date", "inv_time", "cust_no", "pro_no", "pro_name", "pro_mix", "attrib", "attrib2",
+                "pro_qty", "pro_unit", "unit_price", "type_price", "pro_sprice", "pro_sp2", "pro_sp3", "pro_sp4",
+                "pro_sp5", "earn", "warn_date", "exp_date", "discount", "v_status", "price", "s_price", "fg_bill",
+                "p_bill", "tax_rate", "tax", "total", "cut_stock", "stk_post"});
         // Deliveries in date order, a few products of one supplier per document.
         std::vector<int> order(m_receipts.size());
         for (size_t i = 0; i < order.size(); ++i)
             order[i] = int(i);
-        std::stable_sort(order.begin(), order.end(),
-                         [&](int a, int b) { return m_receipts[a].day < m_receipts[b].day; });
+        std::stable_sort(
+            order.begin(), order.end(), [&](int a, int b) { return m_receipts[a].day < m_receipts[b].day; });
         size_t next = 0;
         while (next < order.size()) {
             const int day = m_receipts[order[next]].day;
@@ -655,7 +669,7 @@ private:
     {
         const int day = m_receipts[order[from]].day;
         const int kind = isVatDay(day) ? 4 : 3;
-        const TaxMode mode{kind, kTypeVat};
+        const TaxMode mode {kind, kTypeVat};
         const QByteArray documentNumber = number(kind == 3 ? "RECV3" : "RECV4", ++m_lastDelivery[kind - 3]);
         const QByteArray date = dateText(dayDate(day));
         const QByteArray time = timeText(8 * 3600 + m_random.below(9 * 3600));
@@ -678,16 +692,21 @@ private:
             const Money discount = m_random.chance(0.1) ? percent(m_random.chance(0.5) ? 2 : 5) : Money();
             const Money quantity = receivedQuantity(p, r, lastDelivery);
             written.push_back({&p, &r, quantity, unitPrice, discount,
-                               saleLineAmounts(unitPrice, quantity, discount, p.taxRate, mode)});
+                saleLineAmounts(unitPrice, quantity, discount, p.taxRate, mode)});
             totalsLines.append({quantity, unitPrice, discount, p.taxRate});
         }
         const BillTotals totals = billTotals(totalsLines, mode, Money());
         const QByteArray due = DueDateForTerm(QString::fromLatin1(date), u"30 ว."_s).toUtf8();
-        header << documentNumber << "000" << "" << "" << "" << QByteArray::number(kind) << date << time << "" << ""
-               << supplier.code << supplier.name << "" << "" << clerk.code << clerk.name
-               << ("IV" + QByteArray::number(100000 + m_random.below(900000))) << 7.0 << totals.total << totals.tax
-               << totals.sumTotal << due << "" << 0 << "" << 0 << "" << 1 << "30 ว." << 0.0 << 0.0 << 0.0 << ""
-               << "" << "";
+        header << documentNumber << "000"
+               << ""
+               << ""
+               << "" << QByteArray::number(kind) << date << time << ""
+               << "" << supplier.code << supplier.name << ""
+               << "" << clerk.code << clerk.name << ("IV" + QByteArray::number(100000 + m_random.below(900000))) << 7.0
+               << totals.total << totals.tax << totals.sumTotal << due << "" << 0 << "" << 0 << "" << 1 << "30 ว."
+               << 0.0 << 0.0 << 0.0 << ""
+               << ""
+               << "";
         header.run();
         for (const Written& w : written) {
             const Product& p = *w.product;
@@ -706,8 +725,8 @@ private:
     void finishProducts()
     {
         sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(m_db.handle(), "update product set lot_default = ? where pro_no = ?", -1, &statement,
-                               nullptr)
+        if (sqlite3_prepare_v2(
+                m_db.handle(), "update product set lot_default = ? where pro_no = ?", -1, &statement, nullptr)
             != SQLITE_OK)
             m_db.fail();
         for (const Product& p : m_products) {
@@ -789,8 +808,8 @@ private:
     std::vector<Customer> m_customers;
     std::unique_ptr<WeightedPick> m_customerPick;
     std::vector<Receipt> m_receipts;
-    std::array<int, 2> m_lastBill{0, 0};
-    std::array<int, 2> m_lastDelivery{0, 0};
+    std::array<int, 2> m_lastBill {0, 0};
+    std::array<int, 2> m_lastDelivery {0, 0};
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+
 #include <optional>
 
 namespace korvel {
@@ -12,11 +13,11 @@ namespace korvel {
 // goods received of both tax systems (the shop moved from the lump-sum tax
 // to VAT a little over a year into the period), numbered in their series.
 enum class ShopSize {
-    Small,   // about a hundredth of Large, for the tests
-    Large,   // 100,000 products, 50,000 customers, 400,000 goods-received lines, 2,000,000 sale lines
+    Small,  // about a hundredth of Large, for the tests
+    Large,  // 100,000 products, 50,000 customers, 400,000 goods-received lines, 2,000,000 sale lines
 };
 
-std::optional<ShopSize> shopSizeFromName(const QString& name);   // "small" or "large"
+std::optional<ShopSize> shopSizeFromName(const QString& name);  // "small" or "large"
 
 struct ShopCounts {
     int products = 0;

@@ -23,8 +23,21 @@ const QString kCustomerColumns = u"cust_no, cust_name, cust_group, cust_attn, cu
 const QString kLineColumns = u"auto, pro_no, pro_name, pro_mix, attrib, pro_unit, cut_stock, pro_qty, unit_price, "
                              u"discount, price, s_price, tax_rate, tax, total"_s;
 enum LineColumn {
-    LineAuto, LineProNo, LineProName, LineProMix, LineAttrib, LineProUnit, LineCutStock, LineQty, LineUnitPrice,
-    LineDiscount, LinePrice, LineCostPrice, LineTaxRate, LineTax, LineTotal
+    LineAuto,
+    LineProNo,
+    LineProName,
+    LineProMix,
+    LineAttrib,
+    LineProUnit,
+    LineCutStock,
+    LineQty,
+    LineUnitPrice,
+    LineDiscount,
+    LinePrice,
+    LineCostPrice,
+    LineTaxRate,
+    LineTax,
+    LineTotal
 };
 
 // The product columns a line needs, in the order of ProductColumn.
@@ -32,8 +45,19 @@ const QString kProductColumns = u"pro_no, pro_name, pro_mix, pro_unit, cut_stock
                                 u"pro_bprice, tax_rate, pro_total, pro_sprice, pro_sp2, pro_sp3, pro_sp4, pro_sp5, "
                                 u"scale1, scale2, scale3, scale4, scale5, price1_mix, price2_mix, price3_mix"_s;
 enum ProductColumn {
-    ProProNo, ProProName, ProProMix, ProProUnit, ProCutStock, ProLotDefault, ProTypePrice, ProBuyPrice, ProTaxRate,
-    ProOpening, ProLevels, ProThresholds = ProLevels + 5, ProMixPrices = ProThresholds + 5
+    ProProNo,
+    ProProName,
+    ProProMix,
+    ProProUnit,
+    ProCutStock,
+    ProLotDefault,
+    ProTypePrice,
+    ProBuyPrice,
+    ProTaxRate,
+    ProOpening,
+    ProLevels,
+    ProThresholds = ProLevels + 5,
+    ProMixPrices = ProThresholds + 5
 };
 
 QString text(const QSqlQuery& query, const char* column)
@@ -63,8 +87,20 @@ Money moneyAt(const QSqlQuery& query, int column)
 }
 
 enum CustomerColumn {
-    CustNo, CustName, CustGroup, CustAttn, CustCard, CustBirth, CustCre, CustDisc, CustAdd1, CustAdd2, CustAdd4,
-    CustZip, CustTel, CustFax
+    CustNo,
+    CustName,
+    CustGroup,
+    CustAttn,
+    CustCard,
+    CustBirth,
+    CustCre,
+    CustDisc,
+    CustAdd1,
+    CustAdd2,
+    CustAdd4,
+    CustZip,
+    CustTel,
+    CustFax
 };
 
 std::optional<Customer> readCustomer(Db& db, const QString& where, const QString& value)
@@ -176,8 +212,7 @@ void copyWalIntoDatabase(Db& db)
     if (!status || !status->next())
         return;
     const int framesInWal = status->value(1).toInt();
-    const bool allCopied = status->value(0).toInt() == 0 && framesInWal > 0
-                           && status->value(2).toInt() == framesInWal;
+    const bool allCopied = status->value(0).toInt() == 0 && framesInWal > 0 && status->value(2).toInt() == framesInWal;
     status->finish();
     if (allCopied)
         db.tryWrite([](Tx& tx) { tx.exec(u"update que set que_id = que_id where que_id = 1"_s); });
@@ -244,7 +279,8 @@ std::optional<Customer> findCustomerByCode(Db& db, const QString& code)
 QList<StoredBill> billsOfHead(Db& db, const QString& head)
 {
     QSqlQuery query = db.select(u"select inv_no, inv_date, cust_name, cust_cre, due_date, sum_total from invoice "
-                                u"where "_s + seriesCondition() + u" order by inv_no"_s,
+                                u"where "_s
+                                    + seriesCondition() + u" order by inv_no"_s,
         seriesBinds(head));
     QList<StoredBill> bills;
     while (query.next()) {
@@ -268,11 +304,13 @@ struct TillBill::Statements {
     Statement lines;
     std::optional<Statement> insertHeader;
     std::optional<Statement> insertLine;
-    std::array<std::optional<Statement>, 2> headerTotals;   // without, with the salesperson
+    std::array<std::optional<Statement>, 2> headerTotals;  // without, with the salesperson
 };
 
 TillBill::TillBill(Db& db, TillSettings settings, Thresholds thresholds)
-    : m_db(db), m_statements(std::make_unique<Statements>(db)), m_settings(std::move(settings)),
+    : m_db(db),
+      m_statements(std::make_unique<Statements>(db)),
+      m_settings(std::move(settings)),
       m_thresholds(thresholds)
 {
     // With WAL, the commit that fills the journal file would also copy it into
@@ -302,42 +340,42 @@ TillBill::StartResult TillBill::start(const Customer& customer)
     const WriteResult result = m_db.tryWrite([&](Tx& tx) {
         number = takeNumber(tx, plan);
         const Row header {
-                {u"inv_no"_s, number},
-                {u"of_no"_s, textValue(state.branch_no)},
-                {u"ret_no"_s, u""_s},
-                {u"ref_bill"_s, u""_s},
-                {u"p_bill"_s, u"0"_s + dueDate.mid(8, 2) + dueDate.mid(3, 2) + kindDigit + customer.cust_no},
-                {u"inv_type"_s, kindDigit},
-                {u"inv_date"_s, date},
-                {u"inv_time"_s, time},
-                {u"warn_date"_s, u""_s},
-                {u"ret_date"_s, u""_s},
-                {u"cust_no"_s, textValue(customer.cust_no)},
-                {u"cust_name"_s, textValue(customer.cust_name)},
-                {u"cust_card"_s, textValue(customer.cust_card)},
-                {u"cust_birth"_s, textValue(customer.cust_birth)},
-                {u"sale_no"_s, textValue(state.sale_person_no)},
-                {u"sale_name"_s, textValue(state.sale_person_name)},
-                {u"ref_order"_s, u""_s},
-                {u"tax_rate"_s, 7.0},
-                {u"total"_s, 0.0},
-                {u"tax"_s, 0.0},
-                {u"sum_total"_s, 0.0},
-                {u"due_date"_s, dueDate},
-                {u"get_bill"_s, u""_s},
-                {u"fg_bill"_s, 0},
-                {u"get_money"_s, u""_s},
-                {u"fg_money"_s, 0},
-                {u"money_ok"_s, u""_s},
-                {u"fg_ok"_s, 1},
-                {u"cust_cre"_s, textValue(customer.cust_cre)},
-                {u"cust_disc"_s, customer.cust_disc.toVariant()},
-                {u"earn"_s, 0.0},
-                {u"discount"_s, 0.0},
-                {u"fp"_s, u""_s},
-                {u"fg_end"_s, u""_s},
-                {u"fg_bye"_s, u""_s},
-            };
+            {u"inv_no"_s, number},
+            {u"of_no"_s, textValue(state.branch_no)},
+            {u"ret_no"_s, u""_s},
+            {u"ref_bill"_s, u""_s},
+            {u"p_bill"_s, u"0"_s + dueDate.mid(8, 2) + dueDate.mid(3, 2) + kindDigit + customer.cust_no},
+            {u"inv_type"_s, kindDigit},
+            {u"inv_date"_s, date},
+            {u"inv_time"_s, time},
+            {u"warn_date"_s, u""_s},
+            {u"ret_date"_s, u""_s},
+            {u"cust_no"_s, textValue(customer.cust_no)},
+            {u"cust_name"_s, textValue(customer.cust_name)},
+            {u"cust_card"_s, textValue(customer.cust_card)},
+            {u"cust_birth"_s, textValue(customer.cust_birth)},
+            {u"sale_no"_s, textValue(state.sale_person_no)},
+            {u"sale_name"_s, textValue(state.sale_person_name)},
+            {u"ref_order"_s, u""_s},
+            {u"tax_rate"_s, 7.0},
+            {u"total"_s, 0.0},
+            {u"tax"_s, 0.0},
+            {u"sum_total"_s, 0.0},
+            {u"due_date"_s, dueDate},
+            {u"get_bill"_s, u""_s},
+            {u"fg_bill"_s, 0},
+            {u"get_money"_s, u""_s},
+            {u"fg_money"_s, 0},
+            {u"money_ok"_s, u""_s},
+            {u"fg_ok"_s, 1},
+            {u"cust_cre"_s, textValue(customer.cust_cre)},
+            {u"cust_disc"_s, customer.cust_disc.toVariant()},
+            {u"earn"_s, 0.0},
+            {u"discount"_s, 0.0},
+            {u"fp"_s, u""_s},
+            {u"fg_end"_s, u""_s},
+            {u"fg_bye"_s, u""_s},
+        };
         if (!m_statements->insertHeader)
             m_statements->insertHeader.emplace(m_db, insertSql(u"invoice"_s, columnsOf(header)));
         m_statements->insertHeader->run(insertBinds(header));
@@ -463,7 +501,7 @@ void TillBill::writeHeaderTotals(Tx& tx, const BillTotals& totals, bool withSale
     std::optional<Statement>& statement = m_statements->headerTotals[withSalesperson ? 1 : 0];
     if (!statement)
         statement.emplace(m_db, updateSql(u"invoice"_s, columnsOf(values), u"where inv_no = :pinv_no"_s));
-    statement->run(updateBinds(values) + Binds{{u":pinv_no"_s, m_number}});
+    statement->run(updateBinds(values) + Binds {{u":pinv_no"_s, m_number}});
 }
 
 void TillBill::adopt(const QList<BillLine>& lines, const BillTotals& totals)
@@ -517,33 +555,33 @@ TillBill::LineResult TillBill::enterLine(const QString& code, Money quantity, Mo
         }
         const Money cost = costPerUnit(m_db, product->pro_no, product->lot_default);
         const Row line {
-                                     {u"inv_no"_s, m_number},
-                                     {u"of_no"_s, textValue(appState().branch_no)},
-                                     {u"inv_date"_s, m_date},
-                                     {u"inv_time"_s, m_time},
-                                     {u"cust_no"_s, textValue(m_customer.cust_no)},
-                                     {u"pro_no"_s, product->pro_no},
-                                     {u"pro_name"_s, textValue(product->pro_name)},
-                                     {u"pro_mix"_s, textValue(product->pro_mix)},
-                                     {u"attrib"_s, textValue(product->lot_default)},
-                                     {u"attrib2"_s, u""_s},
-                                     {u"pro_qty"_s, quantity.toVariant()},
-                                     {u"pro_unit"_s, textValue(product->pro_unit)},
-                                     {u"unit_price"_s, unitPrice.toVariant()},
-                                     {u"earn"_s, 0.0},
-                                     {u"warn_date"_s, u""_s},
-                                     {u"discount"_s, discount.toVariant()},
-                                     {u"v_status"_s, textValue(m_settings.type_vat)},
-                                     {u"price"_s, amounts.price.toVariant()},
-                                     {u"s_price"_s, (cost > Money() ? cost : product->pro_bprice).toVariant()},
-                                     {u"fg_bill"_s, 0},
-                                     {u"p_bill"_s, u""_s},
-                                     {u"tax_rate"_s, product->tax_rate.toVariant()},
-                                     {u"tax"_s, amounts.tax.toVariant()},
-                                     {u"total"_s, amounts.total.toVariant()},
-                                     {u"cut_stock"_s, textValue(product->cut_stock)},
-                                     {u"stk_post"_s, 1.0},
-                                 };
+            {u"inv_no"_s, m_number},
+            {u"of_no"_s, textValue(appState().branch_no)},
+            {u"inv_date"_s, m_date},
+            {u"inv_time"_s, m_time},
+            {u"cust_no"_s, textValue(m_customer.cust_no)},
+            {u"pro_no"_s, product->pro_no},
+            {u"pro_name"_s, textValue(product->pro_name)},
+            {u"pro_mix"_s, textValue(product->pro_mix)},
+            {u"attrib"_s, textValue(product->lot_default)},
+            {u"attrib2"_s, u""_s},
+            {u"pro_qty"_s, quantity.toVariant()},
+            {u"pro_unit"_s, textValue(product->pro_unit)},
+            {u"unit_price"_s, unitPrice.toVariant()},
+            {u"earn"_s, 0.0},
+            {u"warn_date"_s, u""_s},
+            {u"discount"_s, discount.toVariant()},
+            {u"v_status"_s, textValue(m_settings.type_vat)},
+            {u"price"_s, amounts.price.toVariant()},
+            {u"s_price"_s, (cost > Money() ? cost : product->pro_bprice).toVariant()},
+            {u"fg_bill"_s, 0},
+            {u"p_bill"_s, u""_s},
+            {u"tax_rate"_s, product->tax_rate.toVariant()},
+            {u"tax"_s, amounts.tax.toVariant()},
+            {u"total"_s, amounts.total.toVariant()},
+            {u"cut_stock"_s, textValue(product->cut_stock)},
+            {u"stk_post"_s, 1.0},
+        };
         if (!m_statements->insertLine)
             m_statements->insertLine.emplace(m_db, insertSql(u"invoice1"_s, columnsOf(line)));
         m_statements->insertLine->run(insertBinds(line));

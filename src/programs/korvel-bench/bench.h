@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+
 #include <chrono>
 #include <optional>
 #include <vector>
@@ -21,8 +22,7 @@ struct Samples {
 };
 
 // Times a call.
-template <typename F>
-double millisecondsOf(F&& call)
+template <typename F> double millisecondsOf(F&& call)
 {
     const auto start = std::chrono::steady_clock::now();
     call();
@@ -30,13 +30,13 @@ double millisecondsOf(F&& call)
 }
 
 struct TillFigures {
-    Samples floor;          // one-row write transaction on a scratch table
-    Samples startBill;      // customer look-up, number issue, header insert
-    Samples enterLine;      // the till's whole path for one scanned product
-    Samples productStock;   // stock of a product over all lots
-    Samples lotStock;       // stock of one lot
+    Samples floor;  // one-row write transaction on a scratch table
+    Samples startBill;  // customer look-up, number issue, header insert
+    Samples enterLine;  // the till's whole path for one scanned product
+    Samples productStock;  // stock of a product over all lots
+    Samples lotStock;  // stock of one lot
     int bills = 0;
-    int refusedLines = 0;   // lines the stock check refused (not timed)
+    int refusedLines = 0;  // lines the stock check refused (not timed)
     QString journalMode;
     int synchronous = -1;
 };

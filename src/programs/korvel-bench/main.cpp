@@ -1,7 +1,6 @@
 // korvel-bench: measures the till's paths on a data folder and prints a
 // Markdown table of the figures against the targets.
 #include "bench.h"
-
 #include "core/app/app_state.h"
 #include "core/app/startup.h"
 #include "core/db/connection.h"
@@ -10,6 +9,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QTextStream>
+
 #include <exception>
 
 using namespace Qt::StringLiterals;
@@ -39,7 +39,7 @@ QString verdict(bool met)
 struct Row {
     QString what;
     const Samples* samples = nullptr;
-    bool tillFigure = false;   // shown as a ratio to the floor
+    bool tillFigure = false;  // shown as a ratio to the floor
     QString target;
     std::optional<bool> met;
 };
@@ -47,7 +47,7 @@ struct Row {
 QString tableRow(const Row& row, const Samples& floor)
 {
     const Samples& s = *row.samples;
-    QStringList cells{row.what, QString::number(s.count()), milliseconds(s.median()), milliseconds(s.percentile(99))};
+    QStringList cells {row.what, QString::number(s.count()), milliseconds(s.median()), milliseconds(s.percentile(99))};
     cells << (row.tillFigure ? ratio(s.median(), floor.median()) : u"–"_s)
           << (row.tillFigure ? ratio(s.percentile(99), floor.percentile(99)) : u"–"_s);
     cells << (row.target.isEmpty() ? u"–"_s : row.target + u": "_s + verdict(row.met.value_or(false)));
@@ -61,8 +61,8 @@ QStringList dataSetDescription()
         return QLocale(QLocale::English).toString(db.scalar(u"select count(*) from "_s + table).toLongLong());
     };
     return {u"Data set: "_s + count(u"product"_s) + u" products, "_s + count(u"customer"_s) + u" customers, "_s
-                + count(u"order1"_s) + u" goods-received lines, "_s + count(u"invoice1"_s) + u" sale lines in "_s
-                + count(u"invoice"_s) + u" bills"_s};
+            + count(u"order1"_s) + u" goods-received lines, "_s + count(u"invoice1"_s) + u" sale lines in "_s
+            + count(u"invoice"_s) + u" bills"_s};
 }
 
 int runBench(const QString& dataFolder, int bills, int linesPerBill, int screenSamples, int memoryLines)
@@ -81,23 +81,23 @@ int runBench(const QString& dataFolder, int bills, int linesPerBill, int screenS
 
     const double floorMedian = till.floor.median();
     const double floorP99 = till.floor.percentile(99);
-    QList<Row> rows{
+    QList<Row> rows {
         {u"Floor: one-row write transaction on a scratch table"_s, &till.floor, true, {}, {}},
         {u"Starting a bill (customer look-up, number issue, header insert)"_s, &till.startBill, true,
-         u"median ≤ 3× floor"_s, till.startBill.median() <= 3 * floorMedian},
+            u"median ≤ 3× floor"_s, till.startBill.median() <= 3 * floorMedian},
         {u"Entering a line (product look-up, stock check, price level, line insert, header totals, lines re-read, "
          u"promotion)"_s,
-         &till.enterLine, true, u"median ≤ 3×, p99 ≤ 5× floor"_s,
-         till.enterLine.median() <= 3 * floorMedian && till.enterLine.percentile(99) <= 5 * floorP99},
+            &till.enterLine, true, u"median ≤ 3×, p99 ≤ 5× floor"_s,
+            till.enterLine.median() <= 3 * floorMedian && till.enterLine.percentile(99) <= 5 * floorP99},
         {u"Stock of one product over all lots"_s, &till.productStock, true, {}, {}},
         {u"Stock of one lot"_s, &till.lotStock, true, {}, {}},
         {u"Till's product search page (F8): first screenful"_s, &tillPage, false, u"< 200 ms"_s,
-         tillPage.percentile(99) < 200},
+            tillPage.percentile(99) < 200},
     };
     rows.append({u"Product list window (F1): first screenful"_s, &listWindow, false, u"< 200 ms"_s,
-                 listWindow.percentile(99) < 200});
-    rows.append({u"Program start-up to a shown main window"_s, &startup, false, u"< 1 s"_s,
-                 startup.percentile(99) < 1000});
+        listWindow.percentile(99) < 200});
+    rows.append(
+        {u"Program start-up to a shown main window"_s, &startup, false, u"< 1 s"_s, startup.percentile(99) < 1000});
 
     out << "## Korvel bench\n\n";
     for (const QString& line : machineDescription(dataFolder) + dataSetDescription())
@@ -140,10 +140,10 @@ int main(int argc, char* argv[])
     const QCommandLineOption dataDir(u"data-dir"_s, u"The data folder to measure."_s, u"DIR"_s);
     const QCommandLineOption billsOption(u"bills"_s, u"Bills to enter (default 40)."_s, u"N"_s, u"40"_s);
     const QCommandLineOption linesOption(u"lines"_s, u"Lines of each bill (default 50)."_s, u"N"_s, u"50"_s);
-    const QCommandLineOption samplesOption(u"samples"_s, u"Samples of the screens and of start-up (default 10)."_s,
-                                           u"N"_s, u"10"_s);
-    const QCommandLineOption memoryLines(u"memory-lines"_s, u"Lines of the bill kept open (default 200)."_s,
-                                         u"N"_s, u"200"_s);
+    const QCommandLineOption samplesOption(
+        u"samples"_s, u"Samples of the screens and of start-up (default 10)."_s, u"N"_s, u"10"_s);
+    const QCommandLineOption memoryLines(
+        u"memory-lines"_s, u"Lines of the bill kept open (default 200)."_s, u"N"_s, u"200"_s);
     QCommandLineOption memoryScenario(u"memory-scenario"_s, u"(used by the bench itself)"_s, u"LINES"_s);
     memoryScenario.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOptions({dataDir, billsOption, linesOption, samplesOption, memoryLines, memoryScenario});
@@ -171,7 +171,7 @@ int main(int argc, char* argv[])
         if (parser.isSet(memoryScenario))
             return runMemoryScenario(parser.value(memoryScenario).toInt());
         return runBench(folder, parser.value(billsOption).toInt(), parser.value(linesOption).toInt(),
-                        parser.value(samplesOption).toInt(), parser.value(memoryLines).toInt());
+            parser.value(samplesOption).toInt(), parser.value(memoryLines).toInt());
     } catch (const std::exception& e) {
         err << "korvel-bench: " << e.what() << '\n';
         return 1;

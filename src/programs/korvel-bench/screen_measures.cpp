@@ -1,7 +1,6 @@
 // The screens: the till's product list, start-up of the program, and the
 // memory of a till with a long bill and the product lists open.
 #include "bench.h"
-
 #include "core/db/connection.h"
 #include "core/pos/product_list_model.h"
 #include "ui/pos/cpos_quick.h"
@@ -17,6 +16,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
+
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -34,8 +34,7 @@ void settle()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-template <typename T>
-T* child(QWidget* window, const char* name)
+template <typename T> T* child(QWidget* window, const char* name)
 {
     T* widget = window->findChild<T*>(QString::fromLatin1(name));
     if (!widget)
@@ -49,7 +48,7 @@ std::unique_ptr<Tpos_quick> openTillWithBill()
     auto till = std::make_unique<Tpos_quick>();
     till->show();
     settle();
-    child<QPushButton>(till.get(), "Button22")->click();   // the walk-in customer
+    child<QPushButton>(till.get(), "Button22")->click();  // the walk-in customer
     settle();
     if (child<QLineEdit>(till.get(), "Edit1")->isEnabled() && !child<QLineEdit>(till.get(), "Edit4")->isEnabled())
         throw std::runtime_error("the till did not start a bill");
@@ -86,7 +85,7 @@ Samples measureTillProductPage(int samples)
         auto* grid = child<QTableView>(till.get(), "DBGrid5");
         auto* pages = child<QStackedWidget>(till.get(), "PageControl1");
         result.add(millisecondsOf([&] {
-            child<QPushButton>(till.get(), "Button8")->click();   // F8: the product search page
+            child<QPushButton>(till.get(), "Button8")->click();  // F8: the product search page
             settle();
         }));
         if (pages->currentWidget()->objectName() != u"find_product"_s || grid->model()->rowCount() == 0)
@@ -102,7 +101,7 @@ Samples measureProductListWindow(int samples)
         std::unique_ptr<Tshow_product> window;
         result.add(millisecondsOf([&] {
             window = std::make_unique<Tshow_product>();
-            window->show();   // the till shows it modally; the first screenful is the same
+            window->show();  // the till shows it modally; the first screenful is the same
             settle();
         }));
         if (window->model()->rowCount() == 0)
@@ -143,7 +142,7 @@ MemoryFigures measureMemory(const QString& dataFolder, int lines)
     environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(),
-                {u"--data-dir"_s, dataFolder, u"--memory-scenario"_s, QString::number(lines)});
+        {u"--data-dir"_s, dataFolder, u"--memory-scenario"_s, QString::number(lines)});
     if (!child.waitForFinished(600000)) {
         figures.error = u"the memory scenario did not finish"_s;
         return figures;
@@ -168,7 +167,7 @@ int runMemoryScenario(int lines)
     QSqlQuery codes = db.select(u"select p.pro_no from product p join stock_lot s on s.pro_no = p.pro_no "
                                 u"and s.attrib = p.lot_default and s.attrib_null = 0 "
                                 u"where s.qty_in - s.qty_out >= 100000 limit :lines"_s,
-                                {{u":lines"_s, lines}});
+        {{u":lines"_s, lines}});
     QStringList products;
     while (codes.next())
         products << codes.value(0).toString();
@@ -182,9 +181,9 @@ int runMemoryScenario(int lines)
     }
     settle();
     if (billGrid->model()->rowCount() != lines)
-        throw std::runtime_error("the bill holds " + std::to_string(billGrid->model()->rowCount()) + " lines, not "
-                                 + std::to_string(lines));
-    child<QPushButton>(till.get(), "Button8")->click();   // the product search page with every product
+        throw std::runtime_error(
+            "the bill holds " + std::to_string(billGrid->model()->rowCount()) + " lines, not " + std::to_string(lines));
+    child<QPushButton>(till.get(), "Button8")->click();  // the product search page with every product
     Tshow_product productWindow(till.get());
     productWindow.show();
     settle();

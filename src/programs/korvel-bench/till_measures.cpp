@@ -1,7 +1,6 @@
 // The floor, the till's paths and the stock figures, through the core code the
 // till screen calls.
 #include "bench.h"
-
 #include "core/app/app_state.h"
 #include "core/db/connection.h"
 #include "core/db/stock.h"
@@ -9,6 +8,7 @@
 
 #include <QRandomGenerator>
 #include <QSqlRecord>
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -63,7 +63,7 @@ QStringList customerTexts(Db& db, int count, QRandomGenerator& random)
             continue;
         }
         QSqlQuery row = db.select(u"select cust_no, cust_tel from customer where rowid = :id"_s,
-                                  {{u":id"_s, 1 + qint64(random.bounded(quint64(customers)))}});
+            {{u":id"_s, 1 + qint64(random.bounded(quint64(customers)))}});
         if (!row.next())
             continue;
         const QString telephone = row.value(1).toString();
@@ -75,9 +75,10 @@ QStringList customerTexts(Db& db, int count, QRandomGenerator& random)
 void createScratchTable(Db& db)
 {
     const bool ok = db.tryWrite([](Tx& tx) {
-        tx.exec(u"drop table if exists "_s + kScratchTable);
-        tx.exec(u"create table "_s + kScratchTable + u" (id integer primary key, code varchar(15), qty double)"_s);
-    }).committed;
+                          tx.exec(u"drop table if exists "_s + kScratchTable);
+                          tx.exec(u"create table "_s + kScratchTable
+                                  + u" (id integer primary key, code varchar(15), qty double)"_s);
+                      }).committed;
     if (!ok)
         throw std::runtime_error("cannot create the scratch table of the floor");
 }
@@ -91,9 +92,9 @@ double floorSample(Db& db, int n)
 {
     return millisecondsOf([&] {
         const bool ok = db.tryWrite([&](Tx& tx) {
-            tx.exec(u"insert into "_s + kScratchTable + u" (code, qty) values (:code, :qty)"_s,
-                    {{u":code"_s, QString::number(n)}, {u":qty"_s, 1.0}});
-        }).committed;
+                              tx.exec(u"insert into "_s + kScratchTable + u" (code, qty) values (:code, :qty)"_s,
+                                  {{u":code"_s, QString::number(n)}, {u":qty"_s, 1.0}});
+                          }).committed;
         if (!ok)
             throw std::runtime_error("a floor transaction failed");
     });
@@ -160,8 +161,8 @@ TillFigures measureTill(int bills, int linesPerBill, int stockSamples)
     dropScratchTable(db);
 
     for (const QString& code : stockProducts) {
-        const QString lot = db.scalar(u"select lot_default from product where pro_no = :p"_s, {{u":p"_s, code}})
-                                .toString();
+        const QString lot =
+            db.scalar(u"select lot_default from product where pro_no = :p"_s, {{u":p"_s, code}}).toString();
         figures.productStock.add(millisecondsOf([&] { productStock(db, code); }));
         figures.lotStock.add(millisecondsOf([&] { lotStock(db, code, lot); }));
     }

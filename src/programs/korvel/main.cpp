@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QTimer>
+
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -17,7 +18,7 @@ namespace {
 // since main() began, and quits without the closing steps.
 class ShownReporter : public QObject {
 public:
-    explicit ShownReporter(const QElapsedTimer& sinceStart) : m_sinceStart(sinceStart) {}
+    explicit ShownReporter(const QElapsedTimer& sinceStart) : m_sinceStart(sinceStart) { }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
