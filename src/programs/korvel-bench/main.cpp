@@ -49,6 +49,7 @@ QString tableRow(const Row& row, const Samples& floor)
     const Samples& s = *row.samples;
     QStringList cells {row.what, QString::number(s.count()), milliseconds(s.median()), milliseconds(s.percentile(99))};
     cells << (row.tillFigure ? ratio(s.median(), floor.median()) : u"–"_s)
+          << (row.tillFigure ? ratio(s.percentile(99), floor.median()) : u"–"_s)
           << (row.tillFigure ? ratio(s.percentile(99), floor.percentile(99)) : u"–"_s);
     cells << (row.target.isEmpty() ? u"–"_s : row.target + u": "_s + verdict(row.met.value_or(false)));
     return u"| "_s + cells.join(u" | "_s) + u" |"_s;
@@ -99,7 +100,9 @@ int runBench(const QString& dataFolder, int bills, int linesPerBill, int screenS
     rows.append(
         {u"Program start-up to a shown main window"_s, &startup, false, u"< 1 s"_s, startup.percentile(99) < 1000});
 
-    out << "## Korvel bench\n\n";
+    out << "# Korvel bench results\n\n";
+    out << "Measured in one run of `korvel-bench --data-dir DIR` on a data folder made by "
+           "`korvel-setup --data-dir DIR --generate large`.\n\n";
     for (const QString& line : machineDescription(dataFolder) + dataSetDescription())
         out << "- " << line << '\n';
     out << "- Database: journal_mode " << till.journalMode << ", synchronous "
@@ -109,18 +112,23 @@ int runBench(const QString& dataFolder, int bills, int linesPerBill, int screenS
     if (till.refusedLines > 0)
         out << "; " << till.refusedLines << " lines refused for stock (not timed)";
     out << "\n\n";
-    out << "| Measurement | Samples | Median | 99th percentile | Median ÷ floor | p99 ÷ floor p99 | Target |\n";
-    out << "|---|---:|---:|---:|---:|---:|---|\n";
+    out << "| Measurement | Samples | Median | 99th percentile | Median ÷ floor median | p99 ÷ floor median "
+           "| p99 ÷ floor p99 | Target |\n";
+    out << "|---|---:|---:|---:|---:|---:|---:|---|\n";
     for (const Row& row : rows)
         out << tableRow(row, till.floor) << '\n';
     const bool memoryMet = memory.peakKb >= 0 && memory.peakKb < 200 * 1024;
     out << "| Peak memory (VmHWM) with a " << memoryLines << "-line bill and the product lists open | 1 | "
         << (memory.peakKb >= 0 ? QString::number(memory.peakKb / 1024.0, 'f', 1) + u" MB"_s : u"–"_s)
-        << " | – | – | – | < 200 MB: " << verdict(memoryMet) << " |\n";
+        << " | – | – | – | – | < 200 MB: " << verdict(memoryMet) << " |\n";
     if (!memory.error.isEmpty())
         out << "\nMemory scenario: " << memory.error << '\n';
-    out << "\nThe 99th-percentile ratio of entering a line to the floor's median: "
-        << ratio(till.enterLine.percentile(99), floorMedian) << ".\n";
+    out << "\nThe floor is a write transaction of one row into a scratch table of the same file, on the till's own "
+           "connection. The till's figures go through the code the till screen runs (TillBill); a line is "
+           "entered with quantity 1 for a product drawn from past sale lines, so products come up as often as "
+           "they sell. The limit on entering a line at the 99th percentile is judged against the floor's 99th "
+           "percentile; the ratio to the floor's median is shown beside it. The screens and start-up are judged "
+           "at their 99th percentile.\n";
     return 0;
 }
 
