@@ -736,16 +736,158 @@ CREATE UNIQUE INDEX ux_declare_de_no    ON declare_product (de_no);
 CREATE UNIQUE INDEX ux_money_ext_type   ON money_ext (mon_type);
 CREATE UNIQUE INDEX ux_suit_suit_no     ON suit (suit_no);
 
--- Look-ups. Document lines are read by their document number; stock sums read
--- the lines of one product (and lot) and movement code, and the covering
--- column pro_qty lets SQLite answer them from the index alone.
+-- Look-ups. Headers are found by number through their keys above; a series
+-- (the numbers that begin with a head) is the range [head, next head) of that
+-- key. Document lines are read by their document number; the lines of one
+-- product, lot and movement code are found in entry order (auto).
 CREATE INDEX ix_invoice1_inv_no    ON invoice1 (inv_no);
 CREATE INDEX ix_order1_inv_no      ON order1 (inv_no);
 CREATE INDEX ix_tmpord1_inv_no     ON tmpord1 (inv_no);
 CREATE INDEX ix_quotation1_inv_no  ON quotation1 (inv_no);
-CREATE INDEX ix_invoice1_stock     ON invoice1 (pro_no, attrib, stk_post, pro_qty);
-CREATE INDEX ix_order1_stock       ON order1 (pro_no, attrib, stk_post, pro_qty);
+CREATE INDEX ix_invoice1_stock     ON invoice1 (pro_no, attrib, stk_post);
+CREATE INDEX ix_order1_stock       ON order1 (pro_no, attrib, stk_post);
 CREATE INDEX ix_product_pro_name   ON product (pro_name);
 CREATE INDEX ix_customer_cust_tel  ON customer (cust_tel);
 CREATE INDEX ix_suit1_suit_no      ON suit1 (suit_no);
 CREATE INDEX ix_scale_mix_pro_mix  ON scale_mix (pro_mix);
+
+-- The best-seller rankings select the lines of a period through the date key
+-- yyyymmdd built from the "dd/mm/yyyy" text; SQLite uses these indexes when a
+-- statement writes the same expression. The headers' periods are read through
+-- (a header is small, and an index on them would cost every bill a page more).
+CREATE INDEX ix_invoice1_date      ON invoice1 (substr(inv_date,7,4) || substr(inv_date,4,2) || substr(inv_date,1,2));
+CREATE INDEX ix_order1_date        ON order1 (substr(inv_date,7,4) || substr(inv_date,4,2) || substr(inv_date,1,2));
+
+-- Stock sums of each product and lot, kept by the triggers below from every
+-- write to order1 and invoice1, so that a stock figure is one row read however
+-- many lines a product has. Quantities and prices are counted in
+-- ten-thousandths, each line's value rounded to four decimals as the stock
+-- rules take it. attrib_null marks the lines whose attrib is NULL: they count
+-- in a product's stock but in no lot's.
+--   qty_in    goods received (order1, stk_post 2)
+--   qty_out   sold (invoice1, stk_post 1)
+--   cost_sum  goods received: the net unit prices (unit_price less the line discount)
+--   cost_rows goods received: the number of lines
+CREATE TABLE stock_lot (
+  pro_no      VARCHAR(15) NOT NULL,
+  attrib      VARCHAR(40) NOT NULL,
+  attrib_null INTEGER NOT NULL,
+  qty_in      INTEGER NOT NULL,
+  qty_out     INTEGER NOT NULL,
+  cost_sum    INTEGER NOT NULL,
+  cost_rows   INTEGER NOT NULL,
+  PRIMARY KEY (pro_no, attrib, attrib_null)
+) WITHOUT ROWID;
+
+-- Each trigger adds a line's values to the row of its product and lot, or
+-- takes them away (the same values negated); an edited line is taken away as
+-- it was and added as it is. The net unit price is u - u * d / 100 rounded
+-- once to four decimals, halves away from zero, in ten-thousandths.
+
+CREATE TRIGGER tr_order1_stock_insert AFTER INSERT ON order1
+WHEN new.stk_post = 2 AND new.pro_no IS NOT NULL
+BEGIN
+  INSERT INTO stock_lot (pro_no, attrib, attrib_null, qty_in, qty_out, cost_sum, cost_rows)
+  SELECT new.pro_no, coalesce(new.attrib, ''), new.attrib IS NULL,
+         q, 0, (u - (u * d + (CASE WHEN u * d < 0 THEN -500000 ELSE 500000 END)) / 1000000), 1
+  FROM (SELECT cast(round(coalesce(new.pro_qty, 0) * 10000) AS INTEGER) AS q,
+             cast(round(coalesce(new.unit_price, 0) * 10000) AS INTEGER) AS u,
+             cast(round(coalesce(new.discount, 0) * 10000) AS INTEGER) AS d)
+  WHERE true
+  ON CONFLICT (pro_no, attrib, attrib_null) DO UPDATE SET
+    qty_in = qty_in + excluded.qty_in, qty_out = qty_out + excluded.qty_out,
+    cost_sum = cost_sum + excluded.cost_sum, cost_rows = cost_rows + excluded.cost_rows;
+END;
+
+CREATE TRIGGER tr_order1_stock_delete AFTER DELETE ON order1
+WHEN old.stk_post = 2 AND old.pro_no IS NOT NULL
+BEGIN
+  INSERT INTO stock_lot (pro_no, attrib, attrib_null, qty_in, qty_out, cost_sum, cost_rows)
+  SELECT old.pro_no, coalesce(old.attrib, ''), old.attrib IS NULL,
+         -q, 0, -(u - (u * d + (CASE WHEN u * d < 0 THEN -500000 ELSE 500000 END)) / 1000000), -1
+  FROM (SELECT cast(round(coalesce(old.pro_qty, 0) * 10000) AS INTEGER) AS q,
+             cast(round(coalesce(old.unit_price, 0) * 10000) AS INTEGER) AS u,
+             cast(round(coalesce(old.discount, 0) * 10000) AS INTEGER) AS d)
+  WHERE true
+  ON CONFLICT (pro_no, attrib, attrib_null) DO UPDATE SET
+    qty_in = qty_in + excluded.qty_in, qty_out = qty_out + excluded.qty_out,
+    cost_sum = cost_sum + excluded.cost_sum, cost_rows = cost_rows + excluded.cost_rows;
+END;
+
+CREATE TRIGGER tr_order1_stock_update_old AFTER UPDATE OF pro_no, attrib, pro_qty, stk_post, unit_price, discount ON order1
+WHEN old.stk_post = 2 AND old.pro_no IS NOT NULL
+BEGIN
+  INSERT INTO stock_lot (pro_no, attrib, attrib_null, qty_in, qty_out, cost_sum, cost_rows)
+  SELECT old.pro_no, coalesce(old.attrib, ''), old.attrib IS NULL,
+         -q, 0, -(u - (u * d + (CASE WHEN u * d < 0 THEN -500000 ELSE 500000 END)) / 1000000), -1
+  FROM (SELECT cast(round(coalesce(old.pro_qty, 0) * 10000) AS INTEGER) AS q,
+             cast(round(coalesce(old.unit_price, 0) * 10000) AS INTEGER) AS u,
+             cast(round(coalesce(old.discount, 0) * 10000) AS INTEGER) AS d)
+  WHERE true
+  ON CONFLICT (pro_no, attrib, attrib_null) DO UPDATE SET
+    qty_in = qty_in + excluded.qty_in, qty_out = qty_out + excluded.qty_out,
+    cost_sum = cost_sum + excluded.cost_sum, cost_rows = cost_rows + excluded.cost_rows;
+END;
+
+CREATE TRIGGER tr_order1_stock_update_new AFTER UPDATE OF pro_no, attrib, pro_qty, stk_post, unit_price, discount ON order1
+WHEN new.stk_post = 2 AND new.pro_no IS NOT NULL
+BEGIN
+  INSERT INTO stock_lot (pro_no, attrib, attrib_null, qty_in, qty_out, cost_sum, cost_rows)
+  SELECT new.pro_no, coalesce(new.attrib, ''), new.attrib IS NULL,
+         q, 0, (u - (u * d + (CASE WHEN u * d < 0 THEN -500000 ELSE 500000 END)) / 1000000), 1
+  FROM (SELECT cast(round(coalesce(new.pro_qty, 0) * 10000) AS INTEGER) AS q,
+             cast(round(coalesce(new.unit_price, 0) * 10000) AS INTEGER) AS u,
+             cast(round(coalesce(new.discount, 0) * 10000) AS INTEGER) AS d)
+  WHERE true
+  ON CONFLICT (pro_no, attrib, attrib_null) DO UPDATE SET
+    qty_in = qty_in + excluded.qty_in, qty_out = qty_out + excluded.qty_out,
+    cost_sum = cost_sum + excluded.cost_sum, cost_rows = cost_rows + excluded.cost_rows;
+END;
+
+CREATE TRIGGER tr_invoice1_stock_insert AFTER INSERT ON invoice1
+WHEN new.stk_post = 1 AND new.pro_no IS NOT NULL
+BEGIN
+  INSERT INTO stock_lot (pro_no, attrib, attrib_null, qty_in, qty_out, cost_sum, cost_rows)
+  SELECT new.pro_no, coalesce(new.attrib, ''), new.attrib IS NULL, 0, q, 0, 0
+  FROM (SELECT cast(round(coalesce(new.pro_qty, 0) * 10000) AS INTEGER) AS q)
+  WHERE true
+  ON CONFLICT (pro_no, attrib, attrib_null) DO UPDATE SET
+    qty_in = qty_in + excluded.qty_in, qty_out = qty_out + excluded.qty_out,
+    cost_sum = cost_sum + excluded.cost_sum, cost_rows = cost_rows + excluded.cost_rows;
+END;
+
+CREATE TRIGGER tr_invoice1_stock_delete AFTER DELETE ON invoice1
+WHEN old.stk_post = 1 AND old.pro_no IS NOT NULL
+BEGIN
+  INSERT INTO stock_lot (pro_no, attrib, attrib_null, qty_in, qty_out, cost_sum, cost_rows)
+  SELECT old.pro_no, coalesce(old.attrib, ''), old.attrib IS NULL, 0, -q, 0, 0
+  FROM (SELECT cast(round(coalesce(old.pro_qty, 0) * 10000) AS INTEGER) AS q)
+  WHERE true
+  ON CONFLICT (pro_no, attrib, attrib_null) DO UPDATE SET
+    qty_in = qty_in + excluded.qty_in, qty_out = qty_out + excluded.qty_out,
+    cost_sum = cost_sum + excluded.cost_sum, cost_rows = cost_rows + excluded.cost_rows;
+END;
+
+CREATE TRIGGER tr_invoice1_stock_update_old AFTER UPDATE OF pro_no, attrib, pro_qty, stk_post ON invoice1
+WHEN old.stk_post = 1 AND old.pro_no IS NOT NULL
+BEGIN
+  INSERT INTO stock_lot (pro_no, attrib, attrib_null, qty_in, qty_out, cost_sum, cost_rows)
+  SELECT old.pro_no, coalesce(old.attrib, ''), old.attrib IS NULL, 0, -q, 0, 0
+  FROM (SELECT cast(round(coalesce(old.pro_qty, 0) * 10000) AS INTEGER) AS q)
+  WHERE true
+  ON CONFLICT (pro_no, attrib, attrib_null) DO UPDATE SET
+    qty_in = qty_in + excluded.qty_in, qty_out = qty_out + excluded.qty_out,
+    cost_sum = cost_sum + excluded.cost_sum, cost_rows = cost_rows + excluded.cost_rows;
+END;
+
+CREATE TRIGGER tr_invoice1_stock_update_new AFTER UPDATE OF pro_no, attrib, pro_qty, stk_post ON invoice1
+WHEN new.stk_post = 1 AND new.pro_no IS NOT NULL
+BEGIN
+  INSERT INTO stock_lot (pro_no, attrib, attrib_null, qty_in, qty_out, cost_sum, cost_rows)
+  SELECT new.pro_no, coalesce(new.attrib, ''), new.attrib IS NULL, 0, q, 0, 0
+  FROM (SELECT cast(round(coalesce(new.pro_qty, 0) * 10000) AS INTEGER) AS q)
+  WHERE true
+  ON CONFLICT (pro_no, attrib, attrib_null) DO UPDATE SET
+    qty_in = qty_in + excluded.qty_in, qty_out = qty_out + excluded.qty_out,
+    cost_sum = cost_sum + excluded.cost_sum, cost_rows = cost_rows + excluded.cost_rows;
+END;

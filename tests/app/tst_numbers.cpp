@@ -2,7 +2,9 @@
 #include "core/app/money.h"
 #include "core/app/number_format.h"
 
+#include <QRandomGenerator>
 #include <QTest>
+#include <cmath>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -28,6 +30,7 @@ private Q_SLOTS:
     void fromText();
     void fromDouble_data();
     void fromDouble();
+    void fromDoubleReadsTheDecimalText();
     void fromVariant();
     void roundingsToTwoDecimals_data();
     void roundingsToTwoDecimals();
@@ -97,6 +100,30 @@ void TestNumbers::fromDouble()
     QFETCH(double, value);
     QFETCH(qint64, raw);
     QCOMPARE(Money::fromDouble(value).raw(), raw);
+}
+
+// Every double reads as the decimal text of its 15 significant digits,
+// rounded to four decimals, however it is computed: stored amounts, values
+// with more decimals, values beside a half ten-thousandth, large and tiny ones.
+void TestNumbers::fromDoubleReadsTheDecimalText()
+{
+    auto viaText = [](double value) {
+        const auto parsed = Money::fromText(QString::number(value, 'g', 15));
+        return parsed ? parsed->raw() : qint64(std::llround(value * 10000.0));
+    };
+    QRandomGenerator random(7);
+    QList<double> values;
+    for (int i = 0; i < 50000; ++i) {
+        const qint64 raw = qint64(random.bounded(2000000000000.0)) - 1000000000000;
+        values << double(raw) / 10000.0                                    // as stored
+               << (double(raw) + 0.5) / 10000.0                            // a half ten-thousandth
+               << std::nextafter((double(raw) + 0.5) / 10000.0, 1e300)    // beside the half
+               << std::nextafter((double(raw) + 0.5) / 10000.0, -1e300)
+               << random.bounded(1000.0) - 500.0                           // any double
+               << (random.bounded(2e12) - 1e12) * (random.generate() % 2 ? 1.0 : 1e-9);
+    }
+    for (double value : std::as_const(values))
+        QVERIFY2(Money::fromDouble(value).raw() == viaText(value), qPrintable(QString::number(value, 'g', 17)));
 }
 
 void TestNumbers::fromVariant()

@@ -111,6 +111,8 @@ private Q_SLOTS:
     void resyncAfterDeletion_data();
     void resyncAfterDeletion();
     void failedResyncKeepsCounters();
+    void highestNumberOfASeries_data();
+    void highestNumberOfASeries();
 };
 
 void TestNumbering::settleKind_data()
@@ -487,6 +489,32 @@ void TestNumbering::failedResyncKeepsCounters()
              QStringList{u"ไม่สามารถกำหนดเลขใบสำคัญอัตโนมัติได้    ผู้ใช้งานจะต้องดำเนิการเองทันที ..."_s});
     QCOMPARE(counter(db, u"que_ord_n"_s), u"RECV3000009"_s);
     QCOMPARE(counter(db, u"que_srv_n"_s), u"0"_s);
+}
+
+void TestNumbering::highestNumberOfASeries_data()
+{
+    QTest::addColumn<QString>("head");
+    QTest::addColumn<QString>("highest");
+    QTest::newRow("series between its neighbours") << u"ABCD3"_s << u"ABCD3000012"_s;
+    QTest::newRow("the next kind's series") << u"ABCD4"_s << u"ABCD4000001"_s;
+    QTest::newRow("a prefix that is another's beginning") << u"ABC 3"_s << u"ABC 3000002"_s;
+    // A head shorter than five characters is compared with the first five
+    // characters of the number, so only a number equal to it belongs.
+    QTest::newRow("short head") << u"AB3"_s << u"AB3"_s;
+    QTest::newRow("no document") << u"WXYZ3"_s << u""_s;
+}
+
+// The range of the number key finds exactly the numbers that begin with the head.
+void TestNumbering::highestNumberOfASeries()
+{
+    QFETCH(QString, head);
+    QFETCH(QString, highest);
+    TempDataFolder folder(TempDataFolder::Content::Seed);
+    for (const QString& number : {u"ABCD2000099"_s, u"ABCD3000007"_s, u"ABCD3000012"_s, u"ABCD4000001"_s,
+                                 u"ABC 3000002"_s, u"ABCE3000001"_s, u"AB3000005"_s, u"AB3"_s, u"ABCD"_s})
+        addHeader(folder, u"order0"_s, number);
+    Db db(u"test"_s, folder.databasePath());
+    QCOMPARE(korvel::highestNumber(db, 3, head), highest);
 }
 
 int main(int argc, char** argv)

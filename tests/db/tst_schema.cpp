@@ -1,10 +1,12 @@
 // The prepared database: every table and column in its physical order and
 // declared type, the keys that refuse duplicates, and the seeded rows.
 #include "core/db/connection.h"
+#include "core/db/document_kinds.h"
 #include "core/db/schema.h"
 #include "core/users/password_hash.h"
 #include "temp_data_folder.h"
 
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QTest>
@@ -152,8 +154,8 @@ private Q_SLOTS:
     void noOtherTables();
     void keysRefuseDuplicates_data();
     void keysRefuseDuplicates();
-    void stockSumsUseAnIndex_data();
-    void stockSumsUseAnIndex();
+    void statementsUseAnIndex_data();
+    void statementsUseAnIndex();
     void seedRows();
     void demoShop();
 };
@@ -200,6 +202,7 @@ void TestSchema::noOtherTables()
     QStringList expected;
     for (const auto& entry : expectedTables())
         expected << entry.first;
+    expected << u"stock_lot"_s;   // the stock sums kept by triggers
     expected.sort();
     QCOMPARE(present, expected);
 }
@@ -238,7 +241,7 @@ void TestSchema::keysRefuseDuplicates()
     QVERIFY(!db.tryWrite([&](korvel::Tx& tx) { tx.exec(duplicate); }).committed);
 }
 
-void TestSchema::stockSumsUseAnIndex_data()
+void TestSchema::statementsUseAnIndex_data()
 {
     QTest::addColumn<QString>("statement");
     QTest::newRow("lot received")
@@ -248,18 +251,44 @@ void TestSchema::stockSumsUseAnIndex_data()
     QTest::newRow("product received") << u"select Pro_Qty from Order1 where Pro_No = 'P' and stk_post = 2.00"_s;
     QTest::newRow("lines of a bill") << u"select * from invoice1 where inv_no = 'X' order by auto"_s;
     QTest::newRow("header by number") << u"select * from invoice where inv_no = 'X'"_s;
+    QTest::newRow("highest number of a series")
+        << u"select inv_no from order0 where "_s + korvel::seriesCondition() + u" order by inv_no desc limit 1"_s;
+    QTest::newRow("a series in number order")
+        << u"select inv_no, inv_date, cust_name from invoice where "_s + korvel::seriesCondition()
+               + u" order by inv_no"_s;
+    QTest::newRow("customer by telephone") << u"select * from customer where cust_tel = '0812345678'"_s;
+    QTest::newRow("a page of the product list by name")
+        << u"select pro_no, pro_name, lot_default from product order by pro_name, rowid limit 256 offset 512"_s;
+    QTest::newRow("a page of the product list by code")
+        << u"select pro_no, pro_name, lot_default from product order by pro_no, rowid limit 256 offset 512"_s;
+    // The reports, as they write their statements.
+    QTest::newRow("best sellers of a period")
+        << u"select pro_no, pro_name, sum(pro_qty) as sqty, sum(total) as st from invoice1 where "
+           u"substr(Inv_date,7,4) || substr(Inv_date,4,2) || substr(Inv_date,1,2) between '20240101' and "
+           u"'20240131' and substr(Inv_No,5,1)='1' group by pro_no, pro_name"_s;
+    QTest::newRow("stock card of a product")
+        << u"select Invoice.Inv_no from Invoice left outer Join Invoice1 on Invoice.Inv_No = Invoice1.Inv_No "
+           u"where Invoice1.pro_no ='P' and substr(Invoice.Inv_date,7,4) || substr(Invoice.Inv_date,4,2) || "
+           u"substr(Invoice.Inv_date,1,2) < '20240101'"_s;
 }
 
-void TestSchema::stockSumsUseAnIndex()
+void TestSchema::statementsUseAnIndex()
 {
     QFETCH(QString, statement);
     TempDataFolder folder(TempDataFolder::Content::Seed);
     Db db(u"test"_s, folder.databasePath());
-    QSqlQuery plan = db.select(u"explain query plan "_s + statement);
+    const korvel::Binds binds =
+        statement.contains(u":phead"_s) ? korvel::seriesBinds(u"BILL1"_s) : korvel::Binds();
+    QSqlQuery plan = db.select(u"explain query plan "_s + statement, binds);
     QString detail;
     while (plan.next())
         detail += plan.value(3).toString() + u"; "_s;
-    QVERIFY2(detail.contains(u"USING"_s) && !detail.contains(u"SCAN"_s), qPrintable(detail));
+    // A list may be walked in the order of an index; a table is never read
+    // through, and rows are never sorted for their order.
+    static const QRegularExpression tableScan(u"SCAN \\w+\\b(?! USING)"_s);
+    QVERIFY2(detail.contains(u"USING"_s) && !tableScan.match(detail).hasMatch()
+                 && !detail.contains(u"TEMP B-TREE FOR ORDER BY"_s),
+             qPrintable(detail));
 }
 
 void TestSchema::seedRows()

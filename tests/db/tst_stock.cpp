@@ -8,6 +8,7 @@
 #include "scripted_dialogs.h"
 #include "temp_data_folder.h"
 
+#include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -81,6 +82,7 @@ private Q_SLOTS:
     void costPerUnit();
     void sumsUseTheStockIndexes_data();
     void sumsUseTheStockIndexes();
+    void keptSumsFollowEveryWrite();
 };
 
 void TestStock::lotExample_data()
@@ -326,22 +328,30 @@ void TestStock::goodsReceivedUpdateTheProduct()
 
 void TestStock::costPerUnit_data()
 {
+    QTest::addColumn<QString>("product");
     QTest::addColumn<QString>("lot");
     QTest::addColumn<Money>("cost");
-    QTest::newRow("price 100 less 10 %") << u"L1"_s << m("90");
-    // The first line entered, though the index holds the smaller quantity first.
-    QTest::newRow("lot received twice") << u"L2"_s << m("50");
+    QTest::newRow("price 100 less 10 %") << u"P"_s << u"L1"_s << m("90");
+    // The first line entered, though another line was entered with a smaller quantity.
+    QTest::newRow("lot received twice") << u"P"_s << u"L2"_s << m("50");
     // (100 + 80 + 54.9) / 3, whatever the quantities.
-    QTest::newRow("no lot: plain average") << u""_s << m("78.3");
-    QTest::newRow("never received") << u"L9"_s << m("0");
+    QTest::newRow("no lot: plain average") << u"P"_s << u""_s << m("78.3");
+    QTest::newRow("never received") << u"P"_s << u"L9"_s << m("0");
+    // 7.77 less 12.5 % is 7.77 - 0.97125, the discount rounded to 0.9713;
+    // (6.7987 + 6.7987 + 1) / 3 = 4.8658.
+    QTest::newRow("no lot: halves rounded away from zero") << u"R"_s << u""_s << m("4.8658");
 }
 
 void TestStock::costPerUnit()
 {
+    QFETCH(QString, product);
     QFETCH(QString, lot);
     QFETCH(Money, cost);
     TempDataFolder folder(TempDataFolder::Content::Seed);
     addProduct(folder, u"P"_s, u"0"_s, u"1"_s);
+    addLine(folder, u"order1"_s, u"R"_s, u""_s, u"1"_s, 2, u"7.77"_s, u"12.5"_s);
+    addLine(folder, u"order1"_s, u"R"_s, u""_s, u"2"_s, 2, u"7.77"_s, u"12.5"_s);
+    addLine(folder, u"order1"_s, u"R"_s, u""_s, u"1"_s, 2, u"1"_s);
     addLine(folder, u"order1"_s, u"P"_s, u"L1"_s, u"10"_s, 2, u"100"_s, u"10"_s);
     addLine(folder, u"order1"_s, u"P"_s, u"L2"_s, u"9"_s, 2, u"50"_s);
     addLine(folder, u"order1"_s, u"P"_s, u"L2"_s, u"1"_s, 2, u"70"_s);
@@ -353,21 +363,22 @@ void TestStock::costPerUnit()
     addLine(folder, u"tmpord1"_s, u"P"_s, u""_s, u"1"_s, 3, u"999"_s);
     addLine(folder, u"order1"_s, u"P"_s, u""_s, u"1"_s, 0, u"999"_s);
     Db db(u"test"_s, folder.databasePath());
-    QCOMPARE(korvel::costPerUnit(db, u"P"_s, lot), cost);
+    QCOMPARE(korvel::costPerUnit(db, product, lot), cost);
 }
 
 void TestStock::sumsUseTheStockIndexes_data()
 {
     QTest::addColumn<QString>("statement");
     namespace sql = korvel::stock_sql;
-    QTest::newRow("lot received") << sql::lotReceived;
-    QTest::newRow("lot sold") << sql::lotSold;
-    QTest::newRow("product received") << sql::productReceived;
-    QTest::newRow("product sold") << sql::productSold;
+    QTest::newRow("lot stock") << sql::lotStock;
+    QTest::newRow("product stock") << sql::productStock;
+    QTest::newRow("purchase prices without a lot") << sql::lotCosts;
     QTest::newRow("lot received before") << sql::lotExists;
-    QTest::newRow("purchase prices of a lot") << sql::receivedPrices;
+    QTest::newRow("first purchase price of a lot") << sql::firstReceivedPrice;
 }
 
+// Each figure is found through an index, never by reading a whole table or
+// sorting the lines of a product.
 void TestStock::sumsUseTheStockIndexes()
 {
     QFETCH(QString, statement);
@@ -380,7 +391,111 @@ void TestStock::sumsUseTheStockIndexes()
     QString detail;
     while (plan.next())
         detail += plan.value(3).toString() + u"; "_s;
-    QVERIFY2(detail.contains(u"_stock"_s) && !detail.contains(u"SCAN"_s), qPrintable(detail));
+    QVERIFY2((detail.contains(u"_stock"_s) || detail.contains(u"PRIMARY KEY"_s)) && !detail.contains(u"SCAN"_s)
+                 && !detail.contains(u"TEMP B-TREE"_s),
+             qPrintable(detail));
+}
+
+namespace {
+
+// The stock rules read straight from the lines, row by row: what the kept
+// sums must always equal.
+Money formulaSum(Db& db, const QString& table, int stkPost, const QString& product, const QVariant& lot)
+{
+    QString sql = u"select pro_qty from "_s + table + u" where pro_no = :p and stk_post = "_s
+                  + QString::number(stkPost);
+    korvel::Binds binds{{u":p"_s, product}};
+    if (lot.isValid()) {
+        sql += u" and attrib = :a"_s;
+        binds.append({u":a"_s, lot});
+    }
+    Money sum;
+    QSqlQuery query = db.select(sql, binds);
+    while (query.next())
+        sum += Money::fromVariant(query.value(0));
+    return sum;
+}
+
+Money formulaAverageCost(Db& db, const QString& product)
+{
+    QSqlQuery query = db.select(u"select unit_price, discount from order1 where pro_no = :p and attrib = '' "
+                                u"and stk_post = 2"_s,
+                                {{u":p"_s, product}});
+    Money sum;
+    qint64 rows = 0;
+    while (query.next()) {
+        const Money unit = Money::fromVariant(query.value(0));
+        sum += unit - Money::percentOf(unit, Money::fromVariant(query.value(1)));
+        ++rows;
+    }
+    return rows == 0 ? Money() : sum / Money::fromUnits(rows);
+}
+
+QString sqlValue(const QVariant& value)
+{
+    if (value.isNull())
+        return u"NULL"_s;
+    if (value.typeId() == QMetaType::QString)
+        return u"'"_s + value.toString() + u"'"_s;
+    return value.toString();
+}
+
+}  // namespace
+
+// A long run of inserts, edits and deletes on every line table, with NULL
+// lots, products and quantities, lines that change product, lot or movement
+// code, and quantities and prices with four decimals: after each write the
+// kept figures equal the sums of the lines.
+void TestStock::keptSumsFollowEveryWrite()
+{
+    TempDataFolder folder(TempDataFolder::Content::Seed);
+    Db db(u"test"_s, folder.databasePath());
+    QRandomGenerator random(20240611);
+    const QStringList tables{u"order1"_s, u"invoice1"_s, u"tmpord1"_s};
+    const QVariantList products{u"P"_s, u"Q"_s, QVariant()};
+    const QVariantList lots{u""_s, u"L1"_s, u"L2"_s, QVariant()};
+    const QVariantList quantities{1, 12, 0.3333, 2.5, 1000.0001, -1, QVariant()};
+    const QVariantList prices{100, 61, 0.0001, 35.5, 12.3456, 7.77, QVariant()};
+    const QVariantList discounts{0, 10, 12.5, 33.3333, QVariant()};
+    const QVariantList movementCodes{0, 1, 2, 3};
+    auto pick = [&](const QVariantList& values) { return values[random.bounded(int(values.size()))]; };
+    const QStringList columns{u"pro_no"_s, u"attrib"_s, u"pro_qty"_s, u"stk_post"_s, u"unit_price"_s,
+                              u"discount"_s};
+    const std::array<QVariantList, 6> columnValues{products, lots, quantities, movementCodes, prices, discounts};
+
+    for (int step = 0; step < 400; ++step) {
+        const QString table = tables[random.bounded(int(tables.size()))];
+        const int action = random.bounded(10);
+        QString sql;
+        if (action < 5) {
+            sql = u"insert into "_s + table + u" (inv_no, pro_no, attrib, pro_qty, stk_post, unit_price, discount) "
+                  u"values ('X', "_s + sqlValue(pick(products)) + u", "_s + sqlValue(pick(lots)) + u", "_s
+                  + sqlValue(pick(quantities)) + u", "_s + sqlValue(pick(movementCodes)) + u", "_s
+                  + sqlValue(pick(prices)) + u", "_s + sqlValue(pick(discounts)) + u")"_s;
+        } else if (action < 8) {
+            const int column = random.bounded(int(columns.size()));
+            sql = u"update "_s + table + u" set "_s + columns[column] + u" = "_s
+                  + sqlValue(pick(columnValues[column])) + u" where auto = (select auto from "_s + table
+                  + u" order by random() limit 1)"_s;
+        } else {
+            sql = u"delete from "_s + table + u" where auto = (select auto from "_s + table
+                  + u" order by random() limit 1)"_s;
+        }
+        folder.exec(sql);
+        for (const QString& product : {u"P"_s, u"Q"_s}) {
+            const QString context = u"step "_s + QString::number(step) + u": "_s + sql + u" / "_s + product;
+            QVERIFY2(korvel::productStock(db, product)
+                         == formulaSum(db, u"order1"_s, 2, product, {}) - formulaSum(db, u"invoice1"_s, 1, product, {}),
+                     qPrintable(context));
+            for (const QString& lot : {u""_s, u"L1"_s, u"L2"_s}) {
+                QVERIFY2(korvel::lotStock(db, product, lot)
+                             == formulaSum(db, u"order1"_s, 2, product, lot)
+                                    - formulaSum(db, u"invoice1"_s, 1, product, lot),
+                         qPrintable(context + u" / "_s + lot));
+            }
+            QVERIFY2(korvel::costPerUnit(db, product, u""_s) == formulaAverageCost(db, product), qPrintable(context));
+        }
+    }
 }
 
 QTEST_MAIN(TestStock)

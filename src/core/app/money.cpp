@@ -41,12 +41,22 @@ Money Money::fromDouble(double value)
 {
     if (!std::isfinite(value))
         return {};
+    // A double below 1e9 is within 0.007 ten-thousandths of its 15-digit
+    // decimal text, so unless it lies near a half ten-thousandth it rounds as
+    // that text does: to the nearest ten-thousandth. (Stored values are read
+    // by the thousand; the text below is the slow way.)
+    const double scaled = value * double(Scale);
+    if (std::abs(value) < 1e9) {
+        const double nearest = std::round(scaled);
+        if (std::abs(scaled - nearest) < 0.45)
+            return fromRaw(qint64(nearest));
+    }
     // Go through the shortest decimal text of the double so that a stored
     // 95.85 (95.849999...) is read as the 95.85 it was written as.
     const QString text = QString::number(value, 'g', 15);
     if (const auto parsed = fromText(text))
         return *parsed;
-    return fromRaw(qint64(std::llround(value * double(Scale))));
+    return fromRaw(qint64(std::llround(scaled)));
 }
 
 std::optional<Money> Money::fromText(QStringView text)

@@ -3,8 +3,14 @@
 #include "core/app/app_state.h"
 #include "core/app/dialog_service.h"
 
+#include "core/db/file_system.h"
+
+#include <QDir>
 #include <QFileInfo>
+#include <QMutex>
 #include <QRegularExpression>
+#include <QSaveFile>
+#include <QSet>
 #include <QSqlError>
 #include <atomic>
 
@@ -28,7 +34,67 @@ QString checkedIdentifier(const QString& name)
     return name;
 }
 
+NetworkProbe& networkProbe()
+{
+    static NetworkProbe probe;
+    return probe;
+}
+
+QString networkFileSystem(const QString& path)
+{
+    const NetworkProbe& probe = networkProbe();
+    return probe ? probe(path) : networkFileSystemOf(path);
+}
+
+// Leaves the mark once; a folder that cannot be written keeps none.
+void markSharedOverNetwork(const QString& databasePath)
+{
+    const QString mark = networkMarkPath(databasePath);
+    if (QFileInfo::exists(mark))
+        return;
+    QSaveFile file(mark);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write("Korvel: tills reach this database over a network, so every till uses SQLite's rollback journal.\n"
+               "Delete this file only when no till reaches the database over a network any more.\n");
+    file.commit();
+}
+
+// Said once per run and database, on the program's standard error.
+void announceRollbackJournal(const QString& databasePath, const QString& fileSystem)
+{
+    static QMutex mutex;
+    static QSet<QString> announced;
+    const QMutexLocker lock(&mutex);
+    if (announced.contains(databasePath))
+        return;
+    announced.insert(databasePath);
+    qInfo().noquote() << u"Korvel: the database %1 is on a network file system (%2): every till uses the "
+                         u"rollback journal, not WAL, which works only among programs of one computer. "
+                         u"Each sale is still on disk before the till shows it."_s.arg(
+                             QDir::toNativeSeparators(databasePath), fileSystem);
+}
+
+QString walHeldMessage(const QString& databasePath)
+{
+    return u"ฐานข้อมูล %1 เปิดอยู่ในโหมด WAL ที่เครื่องที่เก็บแฟ้มนี้ ซึ่งใช้ร่วมกันผ่านเครือข่ายไม่ได้ "
+           u"ปิดโปรแกรม Korvel ที่เครื่องนั้นแล้วเปิดใหม่\n"
+           u"The database %1 is open in WAL mode on the computer that holds it, and WAL cannot be shared over "
+           u"a network. Close Korvel on that computer and start it again: from then on every till uses the "
+           u"rollback journal."_s.arg(QDir::toNativeSeparators(databasePath));
+}
+
 }  // namespace
+
+void setNetworkProbe(NetworkProbe probe)
+{
+    networkProbe() = std::move(probe);
+}
+
+QString networkMarkPath(const QString& databasePath)
+{
+    return databasePath + u"-network"_s;
+}
 
 bool runStatement(QSqlQuery& query, const QString& sql, const Binds& binds, QString* error)
 {
@@ -60,32 +126,77 @@ QSqlQuery Tx::exec(const QString& sql, const Binds& binds)
     return query;
 }
 
-qint64 Tx::insert(const QString& table, const Row& row)
+QString insertSql(const QString& table, const QStringList& columns)
+{
+    QStringList placeholders;
+    for (const QString& column : columns)
+        placeholders << u':' + checkedIdentifier(column);
+    return u"insert into "_s + checkedIdentifier(table) + u" ("_s + columns.join(u',') + u") values ("_s
+           + placeholders.join(u',') + u')';
+}
+
+Binds insertBinds(const Row& row)
+{
+    Binds binds;
+    binds.reserve(row.size());
+    for (const auto& [column, value] : row)
+        binds.append({u':' + column, value});
+    return binds;
+}
+
+QString updateSql(const QString& table, const QStringList& columns, const QString& whereSql)
+{
+    QStringList assignments;
+    for (const QString& column : columns)
+        assignments << checkedIdentifier(column) + u"=:set_"_s + column;
+    return u"update "_s + checkedIdentifier(table) + u" set "_s + assignments.join(u',') + u' ' + whereSql;
+}
+
+Binds updateBinds(const Row& values)
+{
+    Binds binds;
+    binds.reserve(values.size());
+    for (const auto& [column, value] : values)
+        binds.append({u":set_"_s + column, value});
+    return binds;
+}
+
+QStringList columnsOf(const Row& row)
 {
     QStringList columns;
-    QStringList placeholders;
-    Binds binds;
-    for (const auto& [column, value] : row) {
-        columns << checkedIdentifier(column);
-        placeholders << u':' + column;
-        binds.append({u':' + column, value});
-    }
-    const QString sql = u"insert into "_s + checkedIdentifier(table) + u" ("_s + columns.join(u',')
-                        + u") values ("_s + placeholders.join(u',') + u')';
-    QSqlQuery query = exec(sql, binds);
+    columns.reserve(row.size());
+    for (const auto& entry : row)
+        columns << entry.first;
+    return columns;
+}
+
+qint64 Tx::insert(const QString& table, const Row& row)
+{
+    QSqlQuery query = exec(insertSql(table, columnsOf(row)), insertBinds(row));
     return query.lastInsertId().toLongLong();
+}
+
+// ---- Statement ----
+
+QSqlQuery& Statement::run(const Binds& binds)
+{
+    if (!m_prepared) {
+        m_query = QSqlQuery(m_db.handle());
+        m_query.setForwardOnly(true);
+        if (!m_db.isOpen() || !m_query.prepare(m_sql))
+            throw DbError(m_query.lastError().text() + u" ["_s + m_sql.simplified() + u']');
+        m_prepared = true;
+    }
+    for (const auto& [name, value] : binds)
+        m_query.bindValue(name, value);
+    if (!m_query.exec())
+        throw DbError(m_query.lastError().text() + u" ["_s + m_sql.simplified() + u']');
+    return m_query;
 }
 
 void Tx::update(const QString& table, const Row& values, const QString& whereSql, const Binds& whereBinds)
 {
-    QStringList assignments;
-    Binds binds;
-    for (const auto& [column, value] : values) {
-        assignments << checkedIdentifier(column) + u"=:set_"_s + column;
-        binds.append({u":set_"_s + column, value});
-    }
-    binds.append(whereBinds);
-    exec(u"update "_s + checkedIdentifier(table) + u" set "_s + assignments.join(u',') + u' ' + whereSql, binds);
+    exec(updateSql(table, columnsOf(values), whereSql), updateBinds(values) + whereBinds);
 }
 
 void Tx::fail(const QString& reason)
@@ -130,6 +241,37 @@ void Db::open()
     QSqlQuery pragma(m_db);
     // A sale the cashier has seen must survive a power cut.
     pragma.exec(u"PRAGMA synchronous = FULL"_s);
+    if (!chooseJournal())
+        m_db.close();
+}
+
+// WAL when every program that uses the file runs on this computer: a commit
+// appends to one file and syncs it once, and readers never wait for a writer.
+// The rollback journal when the file is reached over a network, where WAL's
+// shared index cannot work, and also on the computer that holds the file once
+// a till has reached it over the network (the mark beside it), so that this
+// computer never turns the file back to WAL under the others. A till that
+// reaches over the network a file still held open in WAL refuses to use it.
+bool Db::chooseJournal()
+{
+    const QString network = networkFileSystem(m_path);
+    if (!network.isEmpty()) {
+        markSharedOverNetwork(m_path);
+        announceRollbackJournal(m_path, network);
+    }
+    const bool wal = network.isEmpty() && !QFileInfo::exists(networkMarkPath(m_path));
+    QSqlQuery query(m_db);
+    // Another connection can keep the file in its mode; the mode in force is read back.
+    query.exec(wal ? u"PRAGMA journal_mode = WAL"_s : u"PRAGMA journal_mode = DELETE"_s);
+    query.finish();
+    if (query.exec(u"PRAGMA journal_mode"_s) && query.next())
+        m_journalMode = query.value(0).toString().toLower();
+    query.finish();
+    if (!network.isEmpty() && m_journalMode == u"wal"_s) {
+        m_openError = walHeldMessage(m_path);
+        return false;
+    }
+    return true;
 }
 
 std::optional<QSqlQuery> Db::trySelect(const QString& sql, const Binds& binds)

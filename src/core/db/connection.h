@@ -34,6 +34,15 @@ private:
 
 class Db;
 
+// Where the database file lives decides its journal when a connection opens
+// (Db::open). The probe names the network file system that holds the file,
+// or gives empty text for a local disk; tests replace it, and an empty
+// function restores the real one (networkFileSystemOf).
+using NetworkProbe = std::function<QString(const QString& databasePath)>;
+void setNetworkProbe(NetworkProbe probe);
+// The file beside a database that says tills reach it over a network.
+QString networkMarkPath(const QString& databasePath);
+
 // The statements of one write transaction (see Db::write).
 class Tx {
 public:
@@ -76,6 +85,8 @@ public:
     QSqlDatabase handle() const { return m_db; }
     QString connectionName() const { return m_name; }
     QString databasePath() const { return m_path; }
+    // The journal in force on this connection: "wal" or "delete".
+    QString journalMode() const { return m_journalMode; }
 
     // The read pattern: runs a statement and returns the query positioned
     // before its first row. A failure is shown in the standard error box and
@@ -101,13 +112,47 @@ public:
 
 private:
     void open();
+    bool chooseJournal();
 
     QString m_name;
     QString m_path;
     QString m_openError;
+    QString m_journalMode;
     QSqlDatabase m_db;
     bool m_inTransaction = false;
 };
+
+// A statement kept prepared on its connection and run again with new values.
+// Preparing costs about as much as running a simple statement, so a screen
+// keeps the few it runs on every key press (the till's line entry). It lives
+// no longer than its Db.
+class Statement {
+public:
+    Statement(Db& db, QString sql) : m_db(db), m_sql(std::move(sql)) {}
+    // Runs with `binds` and returns the query positioned before its first row,
+    // valid until the next run. Throws DbError on failure, so that inside
+    // Db::write the transaction rolls back. A select whose rows are not all
+    // read must be finished (finish()), or it keeps its read transaction open.
+    QSqlQuery& run(const Binds& binds);
+    void finish() { m_query.finish(); }
+
+private:
+    Db& m_db;
+    QString m_sql;
+    QSqlQuery m_query;
+    bool m_prepared = false;
+};
+
+// "insert into <table> (c1,c2,...) values (:c1,:c2,...)" and its binds, as
+// Tx::insert writes a row.
+QString insertSql(const QString& table, const QStringList& columns);
+Binds insertBinds(const Row& row);
+// "update <table> set c1=:set_c1,... <whereSql>" and the binds of the values,
+// as Tx::update writes them.
+QString updateSql(const QString& table, const QStringList& columns, const QString& whereSql);
+Binds updateBinds(const Row& values);
+// The column names of a row, in order.
+QStringList columnsOf(const Row& row);
 
 // Prepares and runs a statement with its binds on a connection; returns
 // false with the error text on failure. Shared by Db and Tx.

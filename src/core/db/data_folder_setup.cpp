@@ -1,5 +1,6 @@
 #include "core/db/data_folder_setup.h"
 
+#include "core/app/clock.h"
 #include "core/app/stand_in_pictures.h"
 #include "core/db/schema.h"
 #include "core/users/password_hash.h"
@@ -143,7 +144,10 @@ DataFolderResult createDataFolder(const DataFolderOptions& options)
     // leaves half a database where the program would find it.
     const QString building = result.databasePath + u".building"_s;
     removeDatabaseFiles(building);
-    if (const QString error = buildDatabase(building, options); !error.isEmpty()) {
+    QString error = buildDatabase(building, options);
+    if (error.isEmpty() && options.generate)
+        error = generateShop(building, *options.generate, today());
+    if (!error.isEmpty()) {
         removeDatabaseFiles(building);
         result.error = error;
         return result;

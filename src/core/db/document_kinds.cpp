@@ -98,6 +98,27 @@ QString documentHead(Db& db, int kind)
     return documentHead(settingsRow(db), kind);
 }
 
+QString seriesEnd(const QString& head)
+{
+    // Texts compare by code point, so the texts beginning with the head are
+    // those from the head up to the head with its last character advanced.
+    if (head.isEmpty())
+        return QString(QChar(1));
+    QString end = head;
+    end.back() = QChar(char16_t(end.back().unicode() + 1));
+    return end;
+}
+
+QString seriesCondition()
+{
+    return u"inv_no >= :phead and inv_no < :pheadEnd and substr(inv_no,1,5) = :phead"_s;
+}
+
+QList<std::pair<QString, QVariant>> seriesBinds(const QString& head)
+{
+    return {{u":phead"_s, head}, {u":pheadEnd"_s, seriesEnd(head)}};
+}
+
 QString temporaryNumber()
 {
     return u"TEMP"_s + QString::number(QRandomGenerator::global()->bounded(999999));

@@ -4,6 +4,8 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
+#include <utility>
 
 class QSqlRecord;
 
@@ -51,6 +53,17 @@ int settleKind(Db& db, int baseKind);
 QString documentHead(const QSqlRecord& settings, int kind);
 // The same with the prefix read from velmsys.
 QString documentHead(Db& db, int kind);
+
+// The numbers of a series are those that begin with its head. Statements find
+// them as a range of the key on inv_no, [head, seriesEnd(head)), so that a
+// series is read without looking at the other series' documents.
+QString seriesEnd(const QString& head);
+// The condition on inv_no of the series bound to :phead, for a where clause
+// ("inv_no >= :phead and inv_no < :pheadEnd and substr(inv_no,1,5) = :phead";
+// the last term keeps the meaning of a head shorter than five characters).
+QString seriesCondition();
+// The values of :phead and :pheadEnd.
+QList<std::pair<QString, QVariant>> seriesBinds(const QString& head);
 
 // The number a new document shows until its header is first saved: "TEMP"
 // and a random whole number from 0 to 999998.

@@ -27,8 +27,7 @@ DocumentRows readRows(Db& db, const QString& sql, const Binds& binds)
 
 QString seriesSelect(const QStringList& columns, const DocumentKind& kind)
 {
-    return u"select "_s + columns.join(u", "_s) + u" from "_s + kind.headerTable
-           + u" where substr(inv_no,1,5) = :phead"_s;
+    return u"select "_s + columns.join(u", "_s) + u" from "_s + kind.headerTable + u" where "_s + seriesCondition();
 }
 
 const QStringList& listColumns()
@@ -79,13 +78,13 @@ QVariant DocumentRows::value(int row, const QString& column) const
 
 DocumentRows listDocuments(Db& db, const DocumentKind& kind, const QString& head)
 {
-    return readRows(db, seriesSelect(listColumns(), kind) + u" order by inv_no"_s, {{u":phead"_s, head}});
+    return readRows(db, seriesSelect(listColumns(), kind) + u" order by inv_no"_s, seriesBinds(head));
 }
 
 DocumentRows listOneDocument(Db& db, const DocumentKind& kind, const QString& head, const QString& number)
 {
     return readRows(db, seriesSelect(listColumns(), kind) + u" and inv_no = :pinv_no order by inv_no"_s,
-                    {{u":phead"_s, head}, {u":pinv_no"_s, number}});
+                    seriesBinds(head) + Binds{{u":pinv_no"_s, number}});
 }
 
 LoadedDocument loadDocument(Db& db, const DocumentKind& kind, const QString& number)
@@ -140,7 +139,7 @@ DocumentRows searchDocuments(Db& db, const DocumentKind& kind, const QString& he
     if (!knownChoice(layout, choice))
         return {};
     return readRows(db, seriesSelect(layout.resultColumns, kind) + matchCondition(choice) + orderBy(choice),
-                    {{u":phead"_s, head}, {u":ptext"_s, text}});
+                    seriesBinds(head) + Binds{{u":ptext"_s, text}});
 }
 
 DocumentRows allDocuments(Db& db, const DocumentKind& kind, const QString& head, const SearchLayout& layout,
@@ -148,7 +147,7 @@ DocumentRows allDocuments(Db& db, const DocumentKind& kind, const QString& head,
 {
     if (!knownChoice(layout, choice))
         return {};
-    return readRows(db, seriesSelect(layout.resultColumns, kind) + orderBy(choice), {{u":phead"_s, head}});
+    return readRows(db, seriesSelect(layout.resultColumns, kind) + orderBy(choice), seriesBinds(head));
 }
 
 }  // namespace korvel

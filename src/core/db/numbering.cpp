@@ -101,8 +101,8 @@ QString counterSql(const DocumentKind& kind)
 
 QString highestNumberSql(const DocumentKind& kind)
 {
-    return u"select inv_no from "_s + kind.headerTable
-           + u" where substr(inv_no,1,5) = :phead order by inv_no desc limit 1"_s;
+    return u"select inv_no from "_s + kind.headerTable + u" where "_s + seriesCondition()
+           + u" order by inv_no desc limit 1"_s;
 }
 
 QSqlRecord settingsIn(Tx& tx)
@@ -115,11 +115,16 @@ QSqlRecord settingsIn(Tx& tx)
 
 NumberPlan planNextNumber(Db& db, int kind)
 {
+    return planNextNumber(db, kind, isDocumentKind(kind) ? documentHead(db, kind) : QString());
+}
+
+NumberPlan planNextNumber(Db& db, int kind, const QString& head)
+{
     NumberPlan plan;
     plan.kind = kind;
     if (!isDocumentKind(kind))
         return plan;
-    plan.head = documentHead(db, kind);
+    plan.head = head;
     const QString counter = db.scalar(counterSql(documentKind(kind))).toString();
     if (counter.left(5) != plan.head)
         return askFirstNumber(plan);
@@ -154,13 +159,13 @@ QString takeNumber(Tx& tx, const NumberPlan& plan)
 
 QString highestNumber(Db& db, int kind, const QString& head)
 {
-    QSqlQuery query = db.select(highestNumberSql(documentKind(kind)), {{u":phead"_s, head}});
+    QSqlQuery query = db.select(highestNumberSql(documentKind(kind)), seriesBinds(head));
     return query.next() ? query.value(0).toString() : u""_s;
 }
 
 QString highestNumber(Tx& tx, int kind, const QString& head)
 {
-    QSqlQuery query = tx.exec(highestNumberSql(documentKind(kind)), {{u":phead"_s, head}});
+    QSqlQuery query = tx.exec(highestNumberSql(documentKind(kind)), seriesBinds(head));
     return query.next() ? query.value(0).toString() : u""_s;
 }
 

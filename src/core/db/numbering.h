@@ -41,6 +41,9 @@ struct NumberPlan {
 // on cancel "000001") and warns about an answer that is not six digits.
 // Must not be called inside a write transaction.
 NumberPlan planNextNumber(Db& db, int kind);
+// The same for the head a screen keeps from the settings it read when it
+// opened (the till), without reading them again.
+NumberPlan planNextNumber(Db& db, int kind, const QString& head);
 
 // Inside the save transaction, before the header is inserted: reads the
 // counter again, issues the number (the one after the counter when the series

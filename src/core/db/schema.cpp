@@ -17,7 +17,7 @@ const QStringList& requiredTables()
         u"declare_product"_s, u"money_ext"_s,
         u"invoice"_s, u"invoice1"_s, u"order0"_s, u"order1"_s,
         u"tmpord"_s, u"tmpord1"_s, u"quotation"_s, u"quotation1"_s,
-        u"memory_stock"_s, u"tmp_pro_point"_s,
+        u"memory_stock"_s, u"tmp_pro_point"_s, u"stock_lot"_s,
     };
     return tables;
 }
@@ -45,6 +45,21 @@ QString databaseScript(const QString& name)
     return QString::fromUtf8(file.readAll());
 }
 
+namespace {
+
+// A trigger's body holds statements of its own: its semicolons end the
+// statement only after the body's END.
+bool insideTriggerBody(const QString& statement)
+{
+    const QString text = statement.trimmed();
+    if (!text.startsWith(u"create trigger"_s, Qt::CaseInsensitive))
+        return false;
+    return !(text.endsWith(u"end"_s, Qt::CaseInsensitive)
+             && (text.size() == 3 || !text[text.size() - 4].isLetterOrNumber()));
+}
+
+}  // namespace
+
 QStringList splitSqlScript(const QString& script)
 {
     QStringList statements;
@@ -64,7 +79,7 @@ QStringList splitSqlScript(const QString& script)
         }
         if (c == u'\'')
             inQuote = !inQuote;
-        if (c == u';' && !inQuote) {
+        if (c == u';' && !inQuote && !insideTriggerBody(current)) {
             if (!current.trimmed().isEmpty())
                 statements << current.trimmed();
             current.clear();

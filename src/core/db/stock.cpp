@@ -9,14 +9,11 @@ using namespace Qt::StringLiterals;
 namespace korvel {
 namespace {
 
-// Adds up the first column row by row, each value taken with four decimals.
-Money sumOf(Db& db, const QString& sql, const Binds& binds)
+// A sum kept in ten-thousandths; no row is 0.
+Money keptSum(Db& db, const QString& sql, const Binds& binds)
 {
-    Money sum;
     QSqlQuery query = db.select(sql, binds);
-    while (query.next())
-        sum += Money::fromVariant(query.value(0));
-    return sum;
+    return query.next() ? Money::fromRaw(query.value(0).toLongLong()) : Money();
 }
 
 // Lines without a lot hold empty text; a null QString would bind as NULL and
@@ -51,14 +48,12 @@ Money netPrice(Money unitPrice, Money discount)
 
 Money lotStock(Db& db, const QString& proNo, const QString& lot)
 {
-    const Binds binds = lotBinds(proNo, lot);
-    return sumOf(db, stock_sql::lotReceived, binds) - sumOf(db, stock_sql::lotSold, binds);
+    return keptSum(db, stock_sql::lotStock, lotBinds(proNo, lot));
 }
 
 Money productStock(Db& db, const QString& proNo)
 {
-    const Binds binds{{u":mPro_No"_s, proNo}};
-    return sumOf(db, stock_sql::productReceived, binds) - sumOf(db, stock_sql::productSold, binds);
+    return keptSum(db, stock_sql::productStock, {{u":mPro_No"_s, proNo}});
 }
 
 Money openingQuantity(Db& db, const QString& proNo)
@@ -152,17 +147,18 @@ std::optional<QString> askLotDefault(const QString& lot)
 
 Money costPerUnit(Db& db, const QString& proNo, const QString& lot)
 {
-    QSqlQuery query = db.select(stock_sql::receivedPrices, lotBinds(proNo, lot));
-    Money sum;
-    qint64 rows = 0;
-    while (query.next()) {
-        const Money net = netPrice(Money::fromVariant(query.value(0)), Money::fromVariant(query.value(1)));
-        if (!lot.isEmpty())
-            return net;
-        sum += net;
-        ++rows;
+    const Binds binds = lotBinds(proNo, lot);
+    if (!lot.isEmpty()) {
+        QSqlQuery first = db.select(stock_sql::firstReceivedPrice, binds);
+        return first.next() ? netPrice(Money::fromVariant(first.value(0)), Money::fromVariant(first.value(1)))
+                            : Money();
     }
-    return rows == 0 ? Money() : sum / Money::fromUnits(rows);
+    // The plain average of the lines without a lot, from the sum of their net
+    // prices kept in stock_lot.
+    QSqlQuery costs = db.select(stock_sql::lotCosts, binds);
+    if (!costs.next() || costs.value(1).toLongLong() <= 0)
+        return Money();
+    return Money::fromRaw(costs.value(0).toLongLong()) / Money::fromUnits(costs.value(1).toLongLong());
 }
 
 }  // namespace korvel

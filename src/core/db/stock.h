@@ -11,11 +11,12 @@ namespace korvel {
 class Db;
 class Tx;
 
-// Stock is never stored: it is the goods-received lines (order1, stk_post 2)
-// less the sale lines (invoice1, stk_post 1) of a product and lot, each
-// quantity taken with four decimals. Purchase orders, quotations and
-// free-text lines never count. Each sum reads the stock indexes of the line
-// tables only.
+// Stock is never a balance kept by the program: it is the goods-received
+// lines (order1, stk_post 2) less the sale lines (invoice1, stk_post 1) of a
+// product and lot, each quantity taken with four decimals. Purchase orders,
+// quotations and free-text lines never count. The database keeps these sums
+// per product and lot (stock_lot, written by triggers on the line tables), so
+// each figure is one indexed read.
 
 // Stock of one lot of a product; the empty lot is the lines without a lot.
 Money lotStock(Db& db, const QString& proNo, const QString& lot);

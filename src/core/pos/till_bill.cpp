@@ -18,8 +18,47 @@ namespace {
 const QString kCustomerColumns = u"cust_no, cust_name, cust_group, cust_attn, cust_card, cust_birth, cust_cre, "
                                  u"cust_disc, cust_add1, cust_add2, cust_add4, cust_zip, cust_tel, cust_fax"_s;
 
+// The lines of the bill are re-read after every change: their columns are
+// read by position, in the order of kLineColumns.
 const QString kLineColumns = u"auto, pro_no, pro_name, pro_mix, attrib, pro_unit, cut_stock, pro_qty, unit_price, "
                              u"discount, price, s_price, tax_rate, tax, total"_s;
+enum LineColumn {
+    LineAuto,
+    LineProNo,
+    LineProName,
+    LineProMix,
+    LineAttrib,
+    LineProUnit,
+    LineCutStock,
+    LineQty,
+    LineUnitPrice,
+    LineDiscount,
+    LinePrice,
+    LineCostPrice,
+    LineTaxRate,
+    LineTax,
+    LineTotal
+};
+
+// The product columns a line needs, in the order of ProductColumn.
+const QString kProductColumns = u"pro_no, pro_name, pro_mix, pro_unit, cut_stock, lot_default, type_price, "
+                                u"pro_bprice, tax_rate, pro_total, pro_sprice, pro_sp2, pro_sp3, pro_sp4, pro_sp5, "
+                                u"scale1, scale2, scale3, scale4, scale5, price1_mix, price2_mix, price3_mix"_s;
+enum ProductColumn {
+    ProProNo,
+    ProProName,
+    ProProMix,
+    ProProUnit,
+    ProCutStock,
+    ProLotDefault,
+    ProTypePrice,
+    ProBuyPrice,
+    ProTaxRate,
+    ProOpening,
+    ProLevels,
+    ProThresholds = ProLevels + 5,
+    ProMixPrices = ProThresholds + 5
+};
 
 QString text(const QSqlQuery& query, const char* column)
 {
@@ -37,6 +76,33 @@ Money money(const QSqlQuery& query, const char* column)
     return Money::fromVariant(query.value(QString::fromLatin1(column)));
 }
 
+QString textAt(const QSqlQuery& query, int column)
+{
+    return query.value(column).toString();
+}
+
+Money moneyAt(const QSqlQuery& query, int column)
+{
+    return Money::fromVariant(query.value(column));
+}
+
+enum CustomerColumn {
+    CustNo,
+    CustName,
+    CustGroup,
+    CustAttn,
+    CustCard,
+    CustBirth,
+    CustCre,
+    CustDisc,
+    CustAdd1,
+    CustAdd2,
+    CustAdd4,
+    CustZip,
+    CustTel,
+    CustFax
+};
+
 std::optional<Customer> readCustomer(Db& db, const QString& where, const QString& value)
 {
     QSqlQuery query =
@@ -44,89 +110,112 @@ std::optional<Customer> readCustomer(Db& db, const QString& where, const QString
     if (!query.next())
         return std::nullopt;
     Customer c;
-    c.cust_no = text(query, "cust_no");
-    c.cust_name = text(query, "cust_name");
-    c.cust_group = text(query, "cust_group");
-    c.cust_attn = text(query, "cust_attn");
-    c.cust_card = text(query, "cust_card");
-    c.cust_birth = text(query, "cust_birth");
-    c.cust_cre = text(query, "cust_cre");
-    c.cust_disc = money(query, "cust_disc");
-    c.cust_add1 = text(query, "cust_add1");
-    c.cust_add2 = text(query, "cust_add2");
-    c.cust_add4 = text(query, "cust_add4");
-    c.cust_zip = text(query, "cust_zip");
-    c.cust_tel = text(query, "cust_tel");
-    c.cust_fax = text(query, "cust_fax");
+    c.cust_no = textAt(query, CustNo);
+    c.cust_name = textAt(query, CustName);
+    c.cust_group = textAt(query, CustGroup);
+    c.cust_attn = textAt(query, CustAttn);
+    c.cust_card = textAt(query, CustCard);
+    c.cust_birth = textAt(query, CustBirth);
+    c.cust_cre = textAt(query, CustCre);
+    c.cust_disc = moneyAt(query, CustDisc);
+    c.cust_add1 = textAt(query, CustAdd1);
+    c.cust_add2 = textAt(query, CustAdd2);
+    c.cust_add4 = textAt(query, CustAdd4);
+    c.cust_zip = textAt(query, CustZip);
+    c.cust_tel = textAt(query, CustTel);
+    c.cust_fax = textAt(query, CustFax);
     return c;
 }
 
 // What a line needs of its product.
 struct ProductRow {
     QString pro_no, pro_name, pro_mix, pro_unit, cut_stock, lot_default, type_price;
-    Money pro_bprice, tax_rate;
+    Money pro_bprice, tax_rate, pro_total;
     PriceLevels levels;
     Thresholds thresholds;  // the product's own copy, used by mixed-item repricing
     std::array<Money, 3> mixPrices;
 };
 
-std::optional<ProductRow> readProduct(Db& db, const QString& code)
+// Throws DbError when the read fails.
+std::optional<ProductRow> readProduct(Statement& statement, const QString& code)
 {
-    auto query = db.trySelect(
-        u"select pro_no, pro_name, pro_mix, pro_unit, cut_stock, lot_default, type_price, pro_bprice, "
-        u"tax_rate, pro_sprice, pro_sp2, pro_sp3, pro_sp4, pro_sp5, scale1, scale2, scale3, scale4, scale5, "
-        u"price1_mix, price2_mix, price3_mix from product where pro_no = :pro_no"_s,
-        {{u":pro_no"_s, code}});
-    if (!query)
-        throw DbError(u"cannot read the product "_s + code);
+    QSqlQuery* query = &statement.run({{u":pro_no"_s, code}});
     if (!query->next())
         return std::nullopt;
     ProductRow p;
-    p.pro_no = text(*query, "pro_no");
-    p.pro_name = text(*query, "pro_name");
-    p.pro_mix = text(*query, "pro_mix");
-    p.pro_unit = text(*query, "pro_unit");
-    p.cut_stock = text(*query, "cut_stock");
-    p.lot_default = text(*query, "lot_default");
-    p.type_price = text(*query, "type_price");
-    p.pro_bprice = money(*query, "pro_bprice");
-    p.tax_rate = money(*query, "tax_rate");
-    p.levels = {money(*query, "pro_sprice"), money(*query, "pro_sp2"), money(*query, "pro_sp3"),
-        money(*query, "pro_sp4"), money(*query, "pro_sp5")};
-    p.thresholds = {money(*query, "scale1"), money(*query, "scale2"), money(*query, "scale3"), money(*query, "scale4"),
-        money(*query, "scale5")};
-    p.mixPrices = {money(*query, "price1_mix"), money(*query, "price2_mix"), money(*query, "price3_mix")};
+    p.pro_no = textAt(*query, ProProNo);
+    p.pro_name = textAt(*query, ProProName);
+    p.pro_mix = textAt(*query, ProProMix);
+    p.pro_unit = textAt(*query, ProProUnit);
+    p.cut_stock = textAt(*query, ProCutStock);
+    p.lot_default = textAt(*query, ProLotDefault);
+    p.type_price = textAt(*query, ProTypePrice);
+    p.pro_bprice = moneyAt(*query, ProBuyPrice);
+    p.tax_rate = moneyAt(*query, ProTaxRate);
+    p.pro_total = moneyAt(*query, ProOpening);
+    for (int i = 0; i < 5; ++i) {
+        p.levels[i] = moneyAt(*query, ProLevels + i);
+        p.thresholds[i] = moneyAt(*query, ProThresholds + i);
+    }
+    for (int i = 0; i < 3; ++i)
+        p.mixPrices[i] = moneyAt(*query, ProMixPrices + i);
+    statement.finish();
     return p;
 }
+
+// The lines of a bill from a query of kLineColumns, in the order it gives them.
+QList<BillLine> linesFrom(QSqlQuery& query)
+{
+    QList<BillLine> lines;
+    while (query.next()) {
+        BillLine line;
+        line.autoId = query.value(LineAuto).toLongLong();
+        line.pro_no = textAt(query, LineProNo);
+        line.pro_name = textAt(query, LineProName);
+        line.pro_mix = textAt(query, LineProMix);
+        line.attrib = textAt(query, LineAttrib);
+        line.pro_unit = textAt(query, LineProUnit);
+        line.cut_stock = textAt(query, LineCutStock);
+        line.quantity = moneyAt(query, LineQty);
+        line.unitPrice = moneyAt(query, LineUnitPrice);
+        line.discount = moneyAt(query, LineDiscount);
+        line.price = moneyAt(query, LinePrice);
+        line.costPrice = moneyAt(query, LineCostPrice);
+        line.taxRate = moneyAt(query, LineTaxRate);
+        line.tax = moneyAt(query, LineTax);
+        line.total = moneyAt(query, LineTotal);
+        lines.append(line);
+    }
+    return lines;
+}
+
+const QString kLinesOfBill = u"select "_s + kLineColumns + u" from invoice1 where inv_no = :inv_no order by auto"_s;
 
 // The stored lines of a bill in the order they were entered; throws DbError when they cannot be read.
 QList<BillLine> linesOf(Db& db, const QString& number)
 {
-    auto query = db.trySelect(u"select "_s + kLineColumns + u" from invoice1 where inv_no = :inv_no order by auto"_s,
-        {{u":inv_no"_s, number}});
+    auto query = db.trySelect(kLinesOfBill, {{u":inv_no"_s, number}});
     if (!query)
         throw DbError(u"cannot read the lines of "_s + number);
-    QList<BillLine> lines;
-    while (query->next()) {
-        BillLine line;
-        line.autoId = query->value(0).toLongLong();
-        line.pro_no = text(*query, "pro_no");
-        line.pro_name = text(*query, "pro_name");
-        line.pro_mix = text(*query, "pro_mix");
-        line.attrib = text(*query, "attrib");
-        line.pro_unit = text(*query, "pro_unit");
-        line.cut_stock = text(*query, "cut_stock");
-        line.quantity = money(*query, "pro_qty");
-        line.unitPrice = money(*query, "unit_price");
-        line.discount = money(*query, "discount");
-        line.price = money(*query, "price");
-        line.costPrice = money(*query, "s_price");
-        line.taxRate = money(*query, "tax_rate");
-        line.tax = money(*query, "tax");
-        line.total = money(*query, "total");
-        lines.append(line);
-    }
-    return lines;
+    return linesFrom(*query);
+}
+
+// Between bills: what the bills wrote goes from the WAL file into the
+// database, as far as other connections' readers allow (nothing happens under
+// the rollback journal). Once all of it is copied, the next commit would
+// start the WAL file over and sync its header besides its own frames; a
+// one-row rewrite that changes nothing does that now, so the next bill's
+// first commit costs one sync like any other.
+void copyWalIntoDatabase(Db& db)
+{
+    auto status = db.trySelect(u"PRAGMA wal_checkpoint(PASSIVE)"_s);
+    if (!status || !status->next())
+        return;
+    const int framesInWal = status->value(1).toInt();
+    const bool allCopied = status->value(0).toInt() == 0 && framesInWal > 0 && status->value(2).toInt() == framesInWal;
+    status->finish();
+    if (allCopied)
+        db.tryWrite([](Tx& tx) { tx.exec(u"update que set que_id = que_id where que_id = 1"_s); });
 }
 
 }  // namespace
@@ -190,8 +279,9 @@ std::optional<Customer> findCustomerByCode(Db& db, const QString& code)
 QList<StoredBill> billsOfHead(Db& db, const QString& head)
 {
     QSqlQuery query = db.select(u"select inv_no, inv_date, cust_name, cust_cre, due_date, sum_total from invoice "
-                                u"where substr(inv_no, 1, 5) = :head order by inv_no"_s,
-        {{u":head"_s, head}});
+                                u"where "_s
+                                    + seriesCondition() + u" order by inv_no"_s,
+        seriesBinds(head));
     QList<StoredBill> bills;
     while (query.next()) {
         bills.append({text(query, "inv_no"), text(query, "inv_date"), text(query, "cust_name"), text(query, "cust_cre"),
@@ -202,15 +292,40 @@ QList<StoredBill> billsOfHead(Db& db, const QString& head)
 
 // ---- The bill ----
 
+// The statements the till runs for every scanned product, kept prepared; the
+// writes are made from the first row they write.
+struct TillBill::Statements {
+    explicit Statements(Db& db)
+        : product(db, u"select "_s + kProductColumns + u" from product where pro_no = :pro_no"_s),
+          lines(db, kLinesOfBill)
+    {
+    }
+    Statement product;
+    Statement lines;
+    std::optional<Statement> insertHeader;
+    std::optional<Statement> insertLine;
+    std::array<std::optional<Statement>, 2> headerTotals;  // without, with the salesperson
+};
+
 TillBill::TillBill(Db& db, TillSettings settings, Thresholds thresholds)
-    : m_db(db), m_settings(std::move(settings)), m_thresholds(thresholds)
+    : m_db(db),
+      m_statements(std::make_unique<Statements>(db)),
+      m_settings(std::move(settings)),
+      m_thresholds(thresholds)
 {
+    // With WAL, the commit that fills the journal file would also copy it into
+    // the database and wait for the disk: the till does that when a bill ends
+    // (close), not while the cashier scans.
+    m_db.trySelect(u"PRAGMA wal_autocheckpoint = 0"_s);
 }
+
+TillBill::~TillBill() = default;
 
 TillBill::StartResult TillBill::start(const Customer& customer)
 {
     const int kind = m_settings.kind();
-    const NumberPlan plan = planNextNumber(m_db, kind);
+    // The head comes from the settings the till read when it opened.
+    const NumberPlan plan = planNextNumber(m_db, kind, m_settings.prefix() + QString::number(kind));
     if (!plan.usable)
         return StartResult::NumberRefused;
 
@@ -224,44 +339,46 @@ TillBill::StartResult TillBill::start(const Customer& customer)
     QString number;
     const WriteResult result = m_db.tryWrite([&](Tx& tx) {
         number = takeNumber(tx, plan);
-        tx.insert(u"invoice"_s,
-            Row {
-                {u"inv_no"_s, number},
-                {u"of_no"_s, textValue(state.branch_no)},
-                {u"ret_no"_s, u""_s},
-                {u"ref_bill"_s, u""_s},
-                {u"p_bill"_s, u"0"_s + dueDate.mid(8, 2) + dueDate.mid(3, 2) + kindDigit + customer.cust_no},
-                {u"inv_type"_s, kindDigit},
-                {u"inv_date"_s, date},
-                {u"inv_time"_s, time},
-                {u"warn_date"_s, u""_s},
-                {u"ret_date"_s, u""_s},
-                {u"cust_no"_s, textValue(customer.cust_no)},
-                {u"cust_name"_s, textValue(customer.cust_name)},
-                {u"cust_card"_s, textValue(customer.cust_card)},
-                {u"cust_birth"_s, textValue(customer.cust_birth)},
-                {u"sale_no"_s, textValue(state.sale_person_no)},
-                {u"sale_name"_s, textValue(state.sale_person_name)},
-                {u"ref_order"_s, u""_s},
-                {u"tax_rate"_s, 7.0},
-                {u"total"_s, 0.0},
-                {u"tax"_s, 0.0},
-                {u"sum_total"_s, 0.0},
-                {u"due_date"_s, dueDate},
-                {u"get_bill"_s, u""_s},
-                {u"fg_bill"_s, 0},
-                {u"get_money"_s, u""_s},
-                {u"fg_money"_s, 0},
-                {u"money_ok"_s, u""_s},
-                {u"fg_ok"_s, 1},
-                {u"cust_cre"_s, textValue(customer.cust_cre)},
-                {u"cust_disc"_s, customer.cust_disc.toVariant()},
-                {u"earn"_s, 0.0},
-                {u"discount"_s, 0.0},
-                {u"fp"_s, u""_s},
-                {u"fg_end"_s, u""_s},
-                {u"fg_bye"_s, u""_s},
-            });
+        const Row header {
+            {u"inv_no"_s, number},
+            {u"of_no"_s, textValue(state.branch_no)},
+            {u"ret_no"_s, u""_s},
+            {u"ref_bill"_s, u""_s},
+            {u"p_bill"_s, u"0"_s + dueDate.mid(8, 2) + dueDate.mid(3, 2) + kindDigit + customer.cust_no},
+            {u"inv_type"_s, kindDigit},
+            {u"inv_date"_s, date},
+            {u"inv_time"_s, time},
+            {u"warn_date"_s, u""_s},
+            {u"ret_date"_s, u""_s},
+            {u"cust_no"_s, textValue(customer.cust_no)},
+            {u"cust_name"_s, textValue(customer.cust_name)},
+            {u"cust_card"_s, textValue(customer.cust_card)},
+            {u"cust_birth"_s, textValue(customer.cust_birth)},
+            {u"sale_no"_s, textValue(state.sale_person_no)},
+            {u"sale_name"_s, textValue(state.sale_person_name)},
+            {u"ref_order"_s, u""_s},
+            {u"tax_rate"_s, 7.0},
+            {u"total"_s, 0.0},
+            {u"tax"_s, 0.0},
+            {u"sum_total"_s, 0.0},
+            {u"due_date"_s, dueDate},
+            {u"get_bill"_s, u""_s},
+            {u"fg_bill"_s, 0},
+            {u"get_money"_s, u""_s},
+            {u"fg_money"_s, 0},
+            {u"money_ok"_s, u""_s},
+            {u"fg_ok"_s, 1},
+            {u"cust_cre"_s, textValue(customer.cust_cre)},
+            {u"cust_disc"_s, customer.cust_disc.toVariant()},
+            {u"earn"_s, 0.0},
+            {u"discount"_s, 0.0},
+            {u"fp"_s, u""_s},
+            {u"fg_end"_s, u""_s},
+            {u"fg_bye"_s, u""_s},
+        };
+        if (!m_statements->insertHeader)
+            m_statements->insertHeader.emplace(m_db, insertSql(u"invoice"_s, columnsOf(header)));
+        m_statements->insertHeader->run(insertBinds(header));
     });
     if (!result)
         return StartResult::WriteFailed;
@@ -289,6 +406,7 @@ void TillBill::close()
     m_totals = BillTotals {};
     m_cashDiscount = Money();
     m_lineCounter = 0;
+    copyWalIntoDatabase(m_db);
 }
 
 TillBill::ResumeResult TillBill::resume(const QString& number)
@@ -355,9 +473,9 @@ TillBill::DeleteResult TillBill::deleteBill()
     return resynced ? DeleteResult::Deleted : DeleteResult::DeletedCountersKept;
 }
 
-QList<BillLine> TillBill::readLines(Db& db) const
+QList<BillLine> TillBill::readLines() const
 {
-    return linesOf(db, m_number);
+    return linesFrom(m_statements->lines.run({{u":inv_no"_s, m_number}}));
 }
 
 BillTotals TillBill::totalsOf(const QList<BillLine>& lines, Money cashDiscount) const
@@ -380,7 +498,10 @@ void TillBill::writeHeaderTotals(Tx& tx, const BillTotals& totals, bool withSale
     values.append({u"discount"_s, totals.discount.toVariant()});
     values.append({u"tax"_s, totals.tax.toVariant()});
     values.append({u"sum_total"_s, totals.sumTotal.toVariant()});
-    tx.update(u"invoice"_s, values, u"where inv_no = :pinv_no"_s, {{u":pinv_no"_s, m_number}});
+    std::optional<Statement>& statement = m_statements->headerTotals[withSalesperson ? 1 : 0];
+    if (!statement)
+        statement.emplace(m_db, updateSql(u"invoice"_s, columnsOf(values), u"where inv_no = :pinv_no"_s));
+    statement->run(updateBinds(values) + Binds {{u":pinv_no"_s, m_number}});
 }
 
 void TillBill::adopt(const QList<BillLine>& lines, const BillTotals& totals)
@@ -394,7 +515,7 @@ bool TillBill::reload()
     if (!isOpen())
         return true;
     try {
-        const QList<BillLine> lines = readLines(m_db);
+        const QList<BillLine> lines = readLines();
         adopt(lines, totalsOf(lines, m_cashDiscount));
         return true;
     } catch (const DbError&) {
@@ -407,7 +528,7 @@ TillBill::LineResult TillBill::enterLine(const QString& code, Money quantity, Mo
     LineResult result;
     std::optional<ProductRow> product;
     try {
-        product = readProduct(m_db, code.trimmed());
+        product = readProduct(m_statements->product, code.trimmed());
     } catch (const DbError&) {
         result.status = LineStatus::WriteFailed;
         return result;
@@ -427,41 +548,44 @@ TillBill::LineResult TillBill::enterLine(const QString& code, Money quantity, Mo
     BillTotals totals;
     const WriteResult written = m_db.tryWrite([&](Tx& tx) {
         // Checked under the write lock, so two tills cannot both sell the last unit.
-        result.available = lotBalance(m_db, product->pro_no, product->lot_default);
+        result.available = product->pro_total + lotStock(m_db, product->pro_no, product->lot_default);
         if (!lineQuantityFits(m_settings.kind(), product->cut_stock, quantity, result.available, std::nullopt)) {
             stockRefused = true;
             tx.fail(u"not enough stock"_s);
         }
         const Money cost = costPerUnit(m_db, product->pro_no, product->lot_default);
-        tx.insert(u"invoice1"_s, Row {
-                                     {u"inv_no"_s, m_number},
-                                     {u"of_no"_s, textValue(appState().branch_no)},
-                                     {u"inv_date"_s, m_date},
-                                     {u"inv_time"_s, m_time},
-                                     {u"cust_no"_s, textValue(m_customer.cust_no)},
-                                     {u"pro_no"_s, product->pro_no},
-                                     {u"pro_name"_s, textValue(product->pro_name)},
-                                     {u"pro_mix"_s, textValue(product->pro_mix)},
-                                     {u"attrib"_s, textValue(product->lot_default)},
-                                     {u"attrib2"_s, u""_s},
-                                     {u"pro_qty"_s, quantity.toVariant()},
-                                     {u"pro_unit"_s, textValue(product->pro_unit)},
-                                     {u"unit_price"_s, unitPrice.toVariant()},
-                                     {u"earn"_s, 0.0},
-                                     {u"warn_date"_s, u""_s},
-                                     {u"discount"_s, discount.toVariant()},
-                                     {u"v_status"_s, textValue(m_settings.type_vat)},
-                                     {u"price"_s, amounts.price.toVariant()},
-                                     {u"s_price"_s, (cost > Money() ? cost : product->pro_bprice).toVariant()},
-                                     {u"fg_bill"_s, 0},
-                                     {u"p_bill"_s, u""_s},
-                                     {u"tax_rate"_s, product->tax_rate.toVariant()},
-                                     {u"tax"_s, amounts.tax.toVariant()},
-                                     {u"total"_s, amounts.total.toVariant()},
-                                     {u"cut_stock"_s, textValue(product->cut_stock)},
-                                     {u"stk_post"_s, 1.0},
-                                 });
-        lines = readLines(m_db);
+        const Row line {
+            {u"inv_no"_s, m_number},
+            {u"of_no"_s, textValue(appState().branch_no)},
+            {u"inv_date"_s, m_date},
+            {u"inv_time"_s, m_time},
+            {u"cust_no"_s, textValue(m_customer.cust_no)},
+            {u"pro_no"_s, product->pro_no},
+            {u"pro_name"_s, textValue(product->pro_name)},
+            {u"pro_mix"_s, textValue(product->pro_mix)},
+            {u"attrib"_s, textValue(product->lot_default)},
+            {u"attrib2"_s, u""_s},
+            {u"pro_qty"_s, quantity.toVariant()},
+            {u"pro_unit"_s, textValue(product->pro_unit)},
+            {u"unit_price"_s, unitPrice.toVariant()},
+            {u"earn"_s, 0.0},
+            {u"warn_date"_s, u""_s},
+            {u"discount"_s, discount.toVariant()},
+            {u"v_status"_s, textValue(m_settings.type_vat)},
+            {u"price"_s, amounts.price.toVariant()},
+            {u"s_price"_s, (cost > Money() ? cost : product->pro_bprice).toVariant()},
+            {u"fg_bill"_s, 0},
+            {u"p_bill"_s, u""_s},
+            {u"tax_rate"_s, product->tax_rate.toVariant()},
+            {u"tax"_s, amounts.tax.toVariant()},
+            {u"total"_s, amounts.total.toVariant()},
+            {u"cut_stock"_s, textValue(product->cut_stock)},
+            {u"stk_post"_s, 1.0},
+        };
+        if (!m_statements->insertLine)
+            m_statements->insertLine.emplace(m_db, insertSql(u"invoice1"_s, columnsOf(line)));
+        m_statements->insertLine->run(insertBinds(line));
+        lines = readLines();
         totals = totalsOf(lines, m_cashDiscount);
         writeHeaderTotals(tx, totals, true);
     });
@@ -491,7 +615,7 @@ TillBill::RepriceResult TillBill::repriceMixGroup(const QString& group)
     QList<BillLine> lines;
     BillTotals totals;
     const WriteResult written = m_db.tryWrite([&](Tx& tx) {
-        lines = readLines(m_db);
+        lines = readLines();
         Money groupQuantity;
         QHash<QString, qint64> wholeUnitsOfProduct;
         for (const BillLine& line : std::as_const(lines)) {
@@ -504,7 +628,7 @@ TillBill::RepriceResult TillBill::repriceMixGroup(const QString& group)
             if (line.pro_mix != group)
                 continue;
             if (!products.contains(line.pro_no)) {
-                const auto product = readProduct(m_db, line.pro_no);
+                const auto product = readProduct(m_statements->product, line.pro_no);
                 if (!product)
                     continue;  // the product left the registry: the line keeps its price
                 products.insert(line.pro_no, *product);
@@ -534,7 +658,7 @@ TillBill::RepriceResult TillBill::repriceMixGroup(const QString& group)
         }
         if (!changed)
             return;
-        lines = readLines(m_db);
+        lines = readLines();
         totals = totalsOf(lines, m_cashDiscount);
         writeHeaderTotals(tx, totals, false);
     });
@@ -559,7 +683,7 @@ bool TillBill::deleteLine(qint64 autoId, QString* mixGroup)
     const WriteResult written = m_db.tryWrite([&](Tx& tx) {
         tx.exec(u"delete from invoice1 where auto = :auto and inv_no = :inv_no"_s,
             {{u":auto"_s, autoId}, {u":inv_no"_s, m_number}});
-        lines = readLines(m_db);
+        lines = readLines();
         totals = totalsOf(lines, m_cashDiscount);
         writeHeaderTotals(tx, totals, false);
     });
@@ -579,7 +703,7 @@ bool TillBill::setCashDiscount(Money amount)
     BillTotals totals;
     QList<BillLine> lines;
     const WriteResult written = m_db.tryWrite([&](Tx& tx) {
-        lines = readLines(m_db);
+        lines = readLines();
         totals = totalsOf(lines, amount);
         writeHeaderTotals(tx, totals, false);
     });
@@ -597,7 +721,7 @@ bool TillBill::applyPercentToAllLines(Money percent)
     QList<BillLine> lines;
     BillTotals totals;
     const WriteResult written = m_db.tryWrite([&](Tx& tx) {
-        for (const BillLine& line : readLines(m_db)) {
+        for (const BillLine& line : readLines()) {
             const LineAmounts amounts =
                 saleLineAmounts(line.unitPrice, line.quantity, percent, line.taxRate, m_settings.taxMode());
             tx.update(u"invoice1"_s,
@@ -605,7 +729,7 @@ bool TillBill::applyPercentToAllLines(Money percent)
                     {u"tax"_s, amounts.tax.toVariant()}, {u"total"_s, amounts.total.toVariant()}},
                 u"where auto = :pauto"_s, {{u":pauto"_s, line.autoId}});
         }
-        lines = readLines(m_db);
+        lines = readLines();
         totals = totalsOf(lines, m_cashDiscount);
         writeHeaderTotals(tx, totals, true);
     });

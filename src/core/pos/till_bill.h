@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 // The rules of a bill at the till: finding the customer, starting the bill,
@@ -68,6 +69,7 @@ QList<StoredBill> billsOfHead(Db& db, const QString& head);
 class TillBill {
 public:
     TillBill(Db& db, TillSettings settings, Thresholds thresholds);
+    ~TillBill();
 
     const TillSettings& settings() const { return m_settings; }
 
@@ -145,12 +147,14 @@ public:
     bool reload();
 
 private:
-    QList<BillLine> readLines(Db& db) const;
+    struct Statements;
+    QList<BillLine> readLines() const;
     BillTotals totalsOf(const QList<BillLine>& lines, Money cashDiscount) const;
     void writeHeaderTotals(Tx& tx, const BillTotals& totals, bool withSalesperson);
     void adopt(const QList<BillLine>& lines, const BillTotals& totals);
 
     Db& m_db;
+    std::unique_ptr<Statements> m_statements;
     TillSettings m_settings;
     Thresholds m_thresholds;
 

@@ -1,10 +1,187 @@
-// korvel-bench: measures the till's paths on a data folder.
-#include <QCoreApplication>
+// korvel-bench: measures the till's paths on a data folder and prints a
+// Markdown table of the figures against the targets.
+#include "bench.h"
+#include "core/app/app_state.h"
+#include "core/app/startup.h"
+#include "core/db/connection.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
 #include <QTextStream>
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+using namespace korvel::bench;
+
+namespace {
+
+QString milliseconds(double ms)
+{
+    if (ms >= 100)
+        return QString::number(ms, 'f', 0) + u" ms"_s;
+    if (ms >= 10)
+        return QString::number(ms, 'f', 1) + u" ms"_s;
+    return QString::number(ms, 'f', 3) + u" ms"_s;
+}
+
+QString ratio(double value, double floor)
+{
+    return floor > 0 ? QString::number(value / floor, 'f', 2) + u"×"_s : u"–"_s;
+}
+
+QString verdict(bool met)
+{
+    return met ? u"met"_s : u"**missed**"_s;
+}
+
+struct Row {
+    QString what;
+    const Samples* samples = nullptr;
+    bool tillFigure = false;  // shown as a ratio to the floor
+    QString target;
+    std::optional<bool> met;
+};
+
+QString tableRow(const Row& row, const Samples& floor)
+{
+    const Samples& s = *row.samples;
+    QStringList cells {row.what, QString::number(s.count()), milliseconds(s.median()), milliseconds(s.percentile(99))};
+    cells << (row.tillFigure ? ratio(s.median(), floor.median()) : u"–"_s)
+          << (row.tillFigure ? ratio(s.percentile(99), floor.median()) : u"–"_s)
+          << (row.tillFigure ? ratio(s.percentile(99), floor.percentile(99)) : u"–"_s);
+    cells << (row.target.isEmpty() ? u"–"_s : row.target + u": "_s + verdict(row.met.value_or(false)));
+    return u"| "_s + cells.join(u" | "_s) + u" |"_s;
+}
+
+QStringList dataSetDescription()
+{
+    korvel::Db db(u"korvel-bench-counts"_s);
+    auto count = [&](const QString& table) {
+        return QLocale(QLocale::English).toString(db.scalar(u"select count(*) from "_s + table).toLongLong());
+    };
+    return {u"Data set: "_s + count(u"product"_s) + u" products, "_s + count(u"customer"_s) + u" customers, "_s
+            + count(u"order1"_s) + u" goods-received lines, "_s + count(u"invoice1"_s) + u" sale lines in "_s
+            + count(u"invoice"_s) + u" bills"_s};
+}
+
+int runBench(const QString& dataFolder, int bills, int linesPerBill, int screenSamples, int memoryLines)
+{
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    err << "korvel-bench: the till, " << bills << " bills of " << linesPerBill << " lines ...\n";
+    err.flush();
+    const TillFigures till = measureTill(bills, linesPerBill, bills * linesPerBill);
+    err << "korvel-bench: the product lists, start-up and memory ...\n";
+    err.flush();
+    const Samples tillPage = measureTillProductPage(screenSamples);
+    const Samples listWindow = measureProductListWindow(screenSamples);
+    const Samples startup = measureStartup(dataFolder, screenSamples);
+    const MemoryFigures memory = measureMemory(dataFolder, memoryLines);
+
+    const double floorMedian = till.floor.median();
+    const double floorP99 = till.floor.percentile(99);
+    QList<Row> rows {
+        {u"Floor: one-row write transaction on a scratch table"_s, &till.floor, true, {}, {}},
+        {u"Starting a bill (customer look-up, number issue, header insert)"_s, &till.startBill, true,
+            u"median ≤ 3× floor"_s, till.startBill.median() <= 3 * floorMedian},
+        {u"Entering a line (product look-up, stock check, price level, line insert, header totals, lines re-read, "
+         u"promotion)"_s,
+            &till.enterLine, true, u"median ≤ 3×, p99 ≤ 5× floor"_s,
+            till.enterLine.median() <= 3 * floorMedian && till.enterLine.percentile(99) <= 5 * floorP99},
+        {u"Stock of one product over all lots"_s, &till.productStock, true, {}, {}},
+        {u"Stock of one lot"_s, &till.lotStock, true, {}, {}},
+        {u"Till's product search page (F8): first screenful"_s, &tillPage, false, u"< 200 ms"_s,
+            tillPage.percentile(99) < 200},
+    };
+    rows.append({u"Product list window (F1): first screenful"_s, &listWindow, false, u"< 200 ms"_s,
+        listWindow.percentile(99) < 200});
+    rows.append(
+        {u"Program start-up to a shown main window"_s, &startup, false, u"< 1 s"_s, startup.percentile(99) < 1000});
+
+    out << "# Korvel bench results\n\n";
+    out << "Measured in one run of `korvel-bench --data-dir DIR` on a data folder made by "
+           "`korvel-setup --data-dir DIR --generate large`.\n\n";
+    for (const QString& line : machineDescription(dataFolder) + dataSetDescription())
+        out << "- " << line << '\n';
+    out << "- Database: journal_mode " << till.journalMode << ", synchronous "
+        << (till.synchronous == 2 ? u"FULL"_s : QString::number(till.synchronous)) << '\n';
+    out << "- Till: " << till.bills << " bills of " << linesPerBill << " lines after one warm-up bill; "
+        << "one floor sample before each line";
+    if (till.refusedLines > 0)
+        out << "; " << till.refusedLines << " lines refused for stock (not timed)";
+    out << "\n\n";
+    out << "| Measurement | Samples | Median | 99th percentile | Median ÷ floor median | p99 ÷ floor median "
+           "| p99 ÷ floor p99 | Target |\n";
+    out << "|---|---:|---:|---:|---:|---:|---:|---|\n";
+    for (const Row& row : rows)
+        out << tableRow(row, till.floor) << '\n';
+    const bool memoryMet = memory.peakKb >= 0 && memory.peakKb < 200 * 1024;
+    out << "| Peak memory (VmHWM) with a " << memoryLines << "-line bill and the product lists open | 1 | "
+        << (memory.peakKb >= 0 ? QString::number(memory.peakKb / 1024.0, 'f', 1) + u" MB"_s : u"–"_s)
+        << " | – | – | – | – | < 200 MB: " << verdict(memoryMet) << " |\n";
+    if (!memory.error.isEmpty())
+        out << "\nMemory scenario: " << memory.error << '\n';
+    out << "\nThe floor is a write transaction of one row into a scratch table of the same file, on the till's own "
+           "connection. The till's figures go through the code the till screen runs (TillBill); a line is "
+           "entered with quantity 1 for a product drawn from past sale lines, so products come up as often as "
+           "they sell. The limit on entering a line at the 99th percentile is judged against the floor's 99th "
+           "percentile; the ratio to the floor's median is shown beside it. The screens and start-up are judged "
+           "at their 99th percentile.\n";
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
-    QTextStream(stdout) << "korvel-bench: no measurements yet\n";
-    return 0;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(u"korvel-bench"_s);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(u"Measures the till of Korvel on a data folder (korvel-setup --generate). "
+                                     u"The bills it enters stay in the database."_s);
+    parser.addHelpOption();
+    const QCommandLineOption dataDir(u"data-dir"_s, u"The data folder to measure."_s, u"DIR"_s);
+    const QCommandLineOption billsOption(u"bills"_s, u"Bills to enter (default 40)."_s, u"N"_s, u"40"_s);
+    const QCommandLineOption linesOption(u"lines"_s, u"Lines of each bill (default 50)."_s, u"N"_s, u"50"_s);
+    const QCommandLineOption samplesOption(
+        u"samples"_s, u"Samples of the screens and of start-up (default 10)."_s, u"N"_s, u"10"_s);
+    const QCommandLineOption memoryLines(
+        u"memory-lines"_s, u"Lines of the bill kept open (default 200)."_s, u"N"_s, u"200"_s);
+    QCommandLineOption memoryScenario(u"memory-scenario"_s, u"(used by the bench itself)"_s, u"LINES"_s);
+    memoryScenario.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOptions({dataDir, billsOption, linesOption, samplesOption, memoryLines, memoryScenario});
+    parser.process(app);
+
+    QTextStream err(stderr);
+    if (!parser.isSet(dataDir)) {
+        err << "korvel-bench: --data-dir DIR is required\n";
+        return 2;
+    }
+    QString folder = QDir(parser.value(dataDir)).absolutePath();
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    korvel::AppState& state = korvel::appState();
+    const korvel::StartupResult startup = korvel::loadSharedValues(state, folder);
+    if (!startup.databaseReady) {
+        err << "korvel-bench: " << startup.error << '\n';
+        return 1;
+    }
+    // The till's salesperson, as after a login.
+    state.sale_person_no = u"001"_s;
+    state.sale_person_name = u"korvel-bench"_s;
+
+    try {
+        if (parser.isSet(memoryScenario))
+            return runMemoryScenario(parser.value(memoryScenario).toInt());
+        return runBench(folder, parser.value(billsOption).toInt(), parser.value(linesOption).toInt(),
+            parser.value(samplesOption).toInt(), parser.value(memoryLines).toInt());
+    } catch (const std::exception& e) {
+        err << "korvel-bench: " << e.what() << '\n';
+        return 1;
+    }
 }

@@ -2,6 +2,7 @@
 #include "core/db/data_folder_setup.h"
 
 #include <QCommandLineParser>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTextStream>
 
@@ -27,7 +28,12 @@ int main(int argc, char* argv[])
         u"Password of the administrator account 'admin' (default %1)."_s.arg(
             korvel::DataFolderOptions::defaultAdminPassword()),
         u"PASSWORD"_s, korvel::DataFolderOptions::defaultAdminPassword());
-    parser.addOptions({dataDir, demo, force, adminPassword});
+    const QCommandLineOption generate(
+        u"generate"_s,
+        u"Fill the database with a generated shop of three years: 'large' (100,000 products, 2,000,000 sale "
+        u"lines) or 'small' (a hundredth of that)."_s,
+        u"SIZE"_s);
+    parser.addOptions({dataDir, demo, force, adminPassword, generate});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -41,12 +47,28 @@ int main(int argc, char* argv[])
     options.demo = parser.isSet(demo);
     options.force = parser.isSet(force);
     options.adminPassword = parser.value(adminPassword);
+    if (parser.isSet(generate)) {
+        options.generate = korvel::shopSizeFromName(parser.value(generate));
+        if (!options.generate) {
+            err << "korvel-setup: --generate takes 'small' or 'large'\n";
+            return 2;
+        }
+        if (options.demo) {
+            err << "korvel-setup: --generate makes its own shop; leave out --demo\n";
+            return 2;
+        }
+    }
 
+    QElapsedTimer timer;
+    timer.start();
     const korvel::DataFolderResult result = korvel::createDataFolder(options);
     if (!result.ok) {
         err << "korvel-setup: " << result.error << '\n';
         return 1;
     }
-    out << "Created " << result.databasePath << '\n';
+    out << "Created " << result.databasePath;
+    if (options.generate)
+        out << " in " << QString::number(timer.elapsed() / 1000.0, 'f', 1) << " s";
+    out << '\n';
     return 0;
 }

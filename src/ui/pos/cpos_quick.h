@@ -27,6 +27,7 @@ namespace korvel {
 
 class BillLinesModel;
 class Db;
+class ProductListModel;
 class TextRowsModel;
 enum class KeyboardTarget;
 
@@ -304,7 +305,7 @@ private:
     std::unique_ptr<TillBill> m_bill;
     Controls m_ui;
     BillLinesModel* m_lines = nullptr;
-    TextRowsModel* m_products = nullptr;
+    ProductListModel* m_products = nullptr;
     TextRowsModel* m_customers = nullptr;
     TextRowsModel* m_billList = nullptr;
     QList<StoredBill> m_storedBills;

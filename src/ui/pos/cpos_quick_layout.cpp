@@ -4,6 +4,7 @@
 #include "core/app/number_format.h"
 #include "core/app/stand_in_pictures.h"
 #include "core/db/connection.h"
+#include "core/pos/product_list_model.h"
 #include "ui/app/number_delegate.h"
 #include "ui/pos/cpos_quick.h"
 #include "ui/pos/cpos_quick_texts.h"
@@ -624,10 +625,18 @@ void Tpos_quick::createModel()
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setSectionResizeMode(BillLinesModel::NameColumn, QHeaderView::Stretch);
 
-    m_products = new TextRowsModel(pos_quick_texts::productColumns(), m_lang, this);
+    // The product list is read a page at a time as it is shown (the list of
+    // the product window); this page shows its code and name only.
+    m_products = new ProductListModel(*m_db, this);
+    QStringList productHeadings;
+    for (const Tr& heading : pos_quick_texts::productColumns())
+        productHeadings << caption(heading, m_lang);
+    m_products->setHeaders(productHeadings);
     m_ui.DBGrid5->setModel(m_products);
+    m_ui.DBGrid5->setColumnHidden(ProductListModel::LotColumn, true);
+    m_ui.DBGrid5->setColumnHidden(ProductListModel::QuantityColumn, true);
     m_ui.DBGrid5->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_ui.DBGrid5->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_ui.DBGrid5->horizontalHeader()->setSectionResizeMode(ProductListModel::NameColumn, QHeaderView::Stretch);
     m_billList = new TextRowsModel(pos_quick_texts::billListColumns(), m_lang, this);
     m_ui.DBGrid2->setModel(m_billList);
     m_ui.DBGrid2->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

@@ -1,6 +1,7 @@
 // The quick sale screen's look-ups: the product and customer search pages.
 #include "core/app/app_state.h"
 #include "core/db/connection.h"
+#include "core/pos/product_list_model.h"
 #include "ui/pos/cpos_quick.h"
 #include "ui/pos/cpos_quick_texts.h"
 #include "ui/pos/cshow_product.h"
@@ -76,8 +77,7 @@ int Tpos_quick::productSearchColumn() const
 void Tpos_quick::loadProductList()
 {
     const bool byCode = productSearchColumn() == ProductCode;
-    m_products->setRows(readRows(
-        *m_db, u"select pro_no, pro_name from product order by "_s + (byCode ? u"pro_no"_s : u"pro_name"_s), 2));
+    m_products->setOrder(byCode ? ProductListModel::Order::ByCode : ProductListModel::Order::ByName);
     m_ui.Label28->setText(caption(byCode ? texts::productOrderByCode() : texts::productOrderByName(), m_lang));
     moveTo(m_ui.DBGrid5, 0);
 }
@@ -89,11 +89,11 @@ void Tpos_quick::Button8Click()
     // The search page opens by name.
     if (!m_ui.RadioButton2->isChecked()) {
         m_ui.RadioButton2->setChecked(true);  // re-reads the list by name
-    } else if (m_products->isEmpty()) {
+    } else if (m_products->rowCount() == 0) {
         loadProductList();
     }
     showPage(m_ui.find_product);
-    m_ui.MaskEdit1->setText(m_products->value(currentRow(m_ui.DBGrid5), ProductName));
+    m_ui.MaskEdit1->setText(m_products->name(currentRow(m_ui.DBGrid5)));
     m_ui.MaskEdit1->setFocus();
     m_ui.MaskEdit1->selectAll();
 }
@@ -107,7 +107,8 @@ void Tpos_quick::RadioGroup1Click()
 
 void Tpos_quick::MaskEdit1Change(const QString& text)
 {
-    moveTo(m_ui.DBGrid5, m_products->firstRowStartingWith(productSearchColumn(), text));
+    // The list is in the order of the chosen column.
+    moveTo(m_ui.DBGrid5, m_products->findPrefix(text));
 }
 
 void Tpos_quick::MaskEdit1KeyPress()
@@ -115,8 +116,8 @@ void Tpos_quick::MaskEdit1KeyPress()
     const int row = currentRow(m_ui.DBGrid5);
     if (row < 0)
         return;
-    m_ui.MaskEdit1->setText(m_products->value(row, productSearchColumn()));
-    showProductPicture(m_products->value(row, ProductCode));
+    m_ui.MaskEdit1->setText(m_products->key(row));
+    showProductPicture(m_products->code(row));
     if (productSearchColumn() == ProductName)
         m_ui.DBGrid5->setFocus();
     else
@@ -137,7 +138,7 @@ void Tpos_quick::DBGrid5KeyPress()
 
 QString Tpos_quick::currentProductCode() const
 {
-    return m_products->value(currentRow(m_ui.DBGrid5), ProductCode);
+    return m_products->code(currentRow(m_ui.DBGrid5));
 }
 
 void Tpos_quick::showProductPicture(const QString& productNo)

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <optional>
+#include <vector>
+
+// korvel-bench: what it measures and how the figures are summed up.
+namespace korvel::bench {
+
+// Durations of one measurement, in milliseconds.
+struct Samples {
+    std::vector<double> ms;
+
+    void add(double value) { ms.push_back(value); }
+    int count() const { return int(ms.size()); }
+    double median() const { return percentile(50); }
+    // Nearest rank: the smallest sample that at least p % of the samples do not exceed.
+    double percentile(double p) const;
+};
+
+// Times a call.
+template <typename F> double millisecondsOf(F&& call)
+{
+    const auto start = std::chrono::steady_clock::now();
+    call();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+struct TillFigures {
+    Samples floor;  // one-row write transaction on a scratch table
+    Samples startBill;  // customer look-up, number issue, header insert
+    Samples enterLine;  // the till's whole path for one scanned product
+    Samples productStock;  // stock of a product over all lots
+    Samples lotStock;  // stock of one lot
+    int bills = 0;
+    int refusedLines = 0;  // lines the stock check refused (not timed)
+    QString journalMode;
+    int synchronous = -1;
+};
+
+// The floor and the till, interleaved so that both meet the same load of the
+// machine: `bills` bills of `linesPerBill` lines, each line preceded by one
+// floor sample; then the stock figures of `stockSamples` products.
+TillFigures measureTill(int bills, int linesPerBill, int stockSamples);
+
+// Time until the first screenful of a product list can be shown.
+Samples measureTillProductPage(int samples);
+// The product list window (F1).
+Samples measureProductListWindow(int samples);
+
+// Start-up of the program to its shown main window, as a child process.
+Samples measureStartup(const QString& dataFolder, int samples);
+
+// Peak memory of a child process that keeps a bill of `lines` lines and the
+// product lists open; kilobytes, or -1 when it could not be measured.
+struct MemoryFigures {
+    qint64 peakKb = -1;
+    qint64 residentKb = -1;
+    QString error;
+};
+MemoryFigures measureMemory(const QString& dataFolder, int lines);
+// The child's side: opens the screens, prints "memory <VmHWM kB> <VmRSS kB>".
+int runMemoryScenario(int lines);
+
+// The machine, for the results table.
+QStringList machineDescription(const QString& dataFolder);
+
+}  // namespace korvel::bench
