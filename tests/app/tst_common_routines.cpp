@@ -109,10 +109,9 @@ void TestCommonRoutines::amountInWords_data()
     QTest::newRow("th 11") << u"th"_s << u"11"_s << u"สิบเอ็ดบาทถ้วน"_s;
     QTest::newRow("th 21.21") << u"th"_s << u"21.21"_s << u"ยี่สิบเอ็ดบาทยี่สิบเอ็ดสตางค์ "_s;
     QTest::newRow("th 100,010") << u"th"_s << u"100010"_s << u"หนึ่งแสนสิบบาทถ้วน"_s;
-    QTest::newRow("th 999,999,999.99")
-        << u"th"_s << u"999999999.99"_s
-        << u"เก้าร้อยเก้าสิบเก้าล้านเก้าแสนเก้าหมื่นเก้าพัน"_s
-               u"เก้าร้อยเก้าสิบเก้าบาทเก้าสิบเก้าสตางค์ "_s;
+    QTest::newRow("th 999,999,999.99") << u"th"_s << u"999999999.99"_s
+                                       << u"เก้าร้อยเก้าสิบเก้าล้านเก้าแสนเก้าหมื่นเก้าพัน"_s
+                                          u"เก้าร้อยเก้าสิบเก้าบาทเก้าสิบเก้าสตางค์ "_s;
     QTest::newRow("th blanks around") << u"th"_s << u" 101 "_s << u"หนึ่งร้อยหนึ่งบาทถ้วน"_s;
     QTest::newRow("th zero") << u"th"_s << u"0"_s << u"ศูนย์บาทถ้วน"_s;
     QTest::newRow("th negative") << u"th"_s << u"-1234.50"_s << u"ศูนย์บาทถ้วน"_s;
@@ -210,7 +209,7 @@ void TestCommonRoutines::displayTextToDate()
     QCOMPARE(read.isValid(), date.isValid());
     if (date.isValid())
         QCOMPARE(read, date);
-    QCOMPARE(dialogs.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(dialogs.texts(), message.isEmpty() ? QStringList() : QStringList {message});
 }
 
 void TestCommonRoutines::isValidDateText_data()
@@ -219,7 +218,7 @@ void TestCommonRoutines::isValidDateText_data()
     QTest::addColumn<bool>("valid");
     QTest::newRow("29/02 of a Buddhist leap year") << u"29/02/2559"_s << true;
     QTest::newRow("29/02 of a common year") << u"29/02/2558"_s << false;
-    QTest::newRow("29/02 with no century rule") << u"29/02/2643"_s << true;   // 2100
+    QTest::newRow("29/02 with no century rule") << u"29/02/2643"_s << true;  // 2100
     QTest::newRow("31 April") << u"31/04/2559"_s << false;
     QTest::newRow("31 December") << u"31/12/2559"_s << true;
     QTest::newRow("day 00") << u"00/05/2559"_s << true;
@@ -255,8 +254,7 @@ void TestCommonRoutines::dueDateForTerm_data()
     QTest::newRow("0 months") << u"31/01/2559"_s << u"0 ด."_s << u"31/01/2559"_s;
     QTest::newRow("0 months by position") << u"10/04/2559"_s << u"17"_s << u"30/04/2559"_s;
     QTest::newRow("1 month into a common February") << u"10/01/2560"_s << u"1 ด."_s << u"28/02/2560"_s;
-    QTest::newRow("2 months across the year end") << u"15/12/2558"_s << u"2 ด."_s
-                                                  << u"29/02/2559"_s;
+    QTest::newRow("2 months across the year end") << u"15/12/2558"_s << u"2 ด."_s << u"29/02/2559"_s;
     QTest::newRow("6 months by position") << u"15/11/2559"_s << u"23"_s << u"31/05/2560"_s;
     QTest::newRow("6 months in English") << u"15/11/2559"_s << u"6 M."_s << u"31/05/2560"_s;
     // Day terms: the year is read as written.
@@ -300,8 +298,7 @@ void TestCommonRoutines::warrantyEndForTerm_data()
     QTest::newRow("day 1 of March") << u"01/03/2559"_s << u"1 ด."_s << u"31/03/2559"_s;
     QTest::newRow("day 2: day 1") << u"02/03/2559"_s << u"1 ด."_s << u"01/04/2559"_s;
     QTest::newRow("day 15, 6 months") << u"15/05/2559"_s << u"6 ด."_s << u"14/11/2559"_s;
-    QTest::newRow("day 20, 3 months across the year end") << u"20/10/2559"_s << u"3 ด."_s
-                                                          << u"19/01/2560"_s;
+    QTest::newRow("day 20, 3 months across the year end") << u"20/10/2559"_s << u"3 ด."_s << u"19/01/2560"_s;
     QTest::newRow("day 28: last day of a leap February") << u"28/01/2559"_s << u"1 ด."_s << u"29/02/2559"_s;
     QTest::newRow("day 28: last day of April") << u"28/03/2559"_s << u"1 ด."_s << u"30/04/2559"_s;
     QTest::newRow("day 30 into a leap February") << u"30/01/2559"_s << u"1 ด."_s << u"29/02/2559"_s;
@@ -357,7 +354,7 @@ void TestCommonRoutines::isNumberText()
     QFETCH(bool, number);
     ScriptedDialogs dialogs;
     QCOMPARE(korvel::IsNumberText(text), number);
-    QCOMPARE(dialogs.texts(), number ? QStringList() : QStringList{kNotANumber});
+    QCOMPARE(dialogs.texts(), number ? QStringList() : QStringList {kNotANumber});
 }
 
 // The routines' own messages have one text for every language, so they show
@@ -370,7 +367,7 @@ void TestCommonRoutines::fixedMessagesShowInEveryLanguage()
         QVERIFY(!korvel::IsNumberText(u"x"_s));
         QVERIFY(!korvel::DisplayTextToDate(u"1/1/2559"_s).isValid());
         QVERIFY(!korvel::DisplayTextToDate(u"31/02/2559"_s).isValid());
-        QCOMPARE(dialogs.texts(), (QStringList{kNotANumber, kDateIncomplete, kDateWrong}));
+        QCOMPARE(dialogs.texts(), (QStringList {kNotANumber, kDateIncomplete, kDateWrong}));
     }
 }
 
@@ -385,22 +382,22 @@ void TestCommonRoutines::textHelpers()
     const QList<Case> cases = {
         {korvel::PadTimeText(u"9:05:03"_s), u"09:05:03"_s},
         {korvel::PadTimeText(u"09:05:03"_s), u"09:05:03"_s},
-        {korvel::PadTimeText(u"123456789"_s), u"0123456789"_s},   // one zero, whatever the length
+        {korvel::PadTimeText(u"123456789"_s), u"0123456789"_s},  // one zero, whatever the length
         {korvel::PadTimeText(QString()), u"0"_s},
         {korvel::ZeroPadLeft(u"42"_s, 6), u"000042"_s},
         {korvel::ZeroPadLeft(u" 42 "_s, 6), u"000042"_s},
-        {korvel::ZeroPadLeft(u"1234567"_s, 3), u"1234567"_s},     // never cut
+        {korvel::ZeroPadLeft(u"1234567"_s, 3), u"1234567"_s},  // never cut
         {korvel::ZeroPadLeft(u"ab"_s, 2), u"ab"_s},
         {korvel::ZeroPadLeft(u"   "_s, 5), QString()},
         {korvel::ZeroPadLeft(u"7"_s, 0), u"7"_s},
         {korvel::TextBeforeBlank(u"001 สมชาย ใจดี"_s), u"001"_s},
         {korvel::TextBeforeBlank(u" leading"_s), QString()},
-        {korvel::TextBeforeBlank(u"P001"_s), u"P001"_s},          // no blank: the whole text
+        {korvel::TextBeforeBlank(u"P001"_s), u"P001"_s},  // no blank: the whole text
         {korvel::TextBeforeBlank(QString()), QString()},
     };
     for (qsizetype i = 0; i < cases.size(); ++i)
         QVERIFY2(cases[i].got == cases[i].expected,
-                 qPrintable(u"case %1: got '%2', expected '%3'"_s.arg(i).arg(cases[i].got, cases[i].expected)));
+            qPrintable(u"case %1: got '%2', expected '%3'"_s.arg(i).arg(cases[i].got, cases[i].expected)));
 }
 
 // ---- CSV files ----
@@ -434,7 +431,7 @@ const QByteArray kGoodsCsv = QByteArray("'pro_no','pro_name','qty','n','note','q
 void TestCommonRoutines::csvFromQueryByteForByte()
 {
     QTemporaryDir dir;
-    const QString path = dir.path() + u"/CSV/goods.csv"_s;   // the CSV folder does not exist yet
+    const QString path = dir.path() + u"/CSV/goods.csv"_s;  // the CSV folder does not exist yet
     ScriptedDialogs dialogs;
     QSqlQuery query(goodsDatabase());
     query.setForwardOnly(true);
@@ -444,14 +441,14 @@ void TestCommonRoutines::csvFromQueryByteForByte()
     const QByteArray written = readFile(path);
     QCOMPARE(written, kGoodsCsv);
     QVERIFY(!written.startsWith("\xEF\xBB\xBF"));
-    QCOMPARE(dialogs.texts(), QStringList{u"บันทึกลงแฟ้ม  "_s + path + u" สำเร็จ..."_s});
+    QCOMPARE(dialogs.texts(), QStringList {u"บันทึกลงแฟ้ม  "_s + path + u" สำเร็จ..."_s});
 }
 
 void TestCommonRoutines::csvMessages_data()
 {
     QTest::addColumn<QString>("langque");
     QTest::addColumn<bool>("writable");
-    QTest::addColumn<QString>("before");   // the message reads before + path + after
+    QTest::addColumn<QString>("before");  // the message reads before + path + after
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("failure");
     QTest::newRow("saved, English") << u"1"_s << true << u"Save  "_s << u" OK..."_s << QString();
@@ -520,7 +517,7 @@ void TestCommonRoutines::csvEmptyResultWritesNoFile()
     QVERIFY(!korvel::SaveDatasetToCsv(path, failed));
 
     QVERIFY(!QFile::exists(path));
-    QCOMPARE(dialogs.texts(), (QStringList{message, message, message}));
+    QCOMPARE(dialogs.texts(), (QStringList {message, message, message}));
 }
 
 void TestCommonRoutines::csvReplacesFileAndRereadsQuery()
@@ -537,8 +534,7 @@ void TestCommonRoutines::csvReplacesFileAndRereadsQuery()
     QSqlQuery query(goodsDatabase());
     query.setForwardOnly(true);
     QVERIFY(query.exec(kGoodsSelect));
-    while (query.next()) {
-    }
+    while (query.next()) { }
     QVERIFY(korvel::SaveDatasetToCsv(path, query));
     QCOMPARE(readFile(path), kGoodsCsv);
 }
@@ -565,11 +561,11 @@ void TestCommonRoutines::csvFromModels()
     QSqlQueryModel queryModel;
     queryModel.setQuery(u"with recursive n(i) as (select 1 union all select i + 1 from n where i < 600) "
                         u"select i as line_no from n"_s,
-                        goodsDatabase());
+        goodsDatabase());
     const QString queryModelPath = dir.path() + u"/lines.csv"_s;
     QVERIFY(korvel::SaveDatasetToCsv(queryModelPath, queryModel));
     const QList<QByteArray> lines = readFile(queryModelPath).split('\n');
-    QCOMPARE(lines.size(), 602);   // header, 600 rows, and the empty text after the last CRLF
+    QCOMPARE(lines.size(), 602);  // header, 600 rows, and the empty text after the last CRLF
     QCOMPARE(lines[0], QByteArray("'line_no'\r"));
     QCOMPARE(lines[600], QByteArray("'600'\r"));
 }

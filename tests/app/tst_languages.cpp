@@ -131,9 +131,9 @@ void TestLanguages::captionsByLanguage()
     QCOMPARE(korvel::screenLang(), lang);
 
     const korvel::MenuEntry& window = menuEntry(u"mmref_customer"_s);
-    const korvel::MenuEntry& quick = menuEntry(u"mmpos_quick"_s);   // Thai text over a design text
-    const Tr code{u"รหัส"_s, u"Code"_s, menuEntry(u"mmref"_s).texts.lo};
-    const Tr noLao{quick.texts.th, quick.texts.en, {}};
+    const korvel::MenuEntry& quick = menuEntry(u"mmpos_quick"_s);  // Thai text over a design text
+    const Tr code {u"รหัส"_s, u"Code"_s, menuEntry(u"mmref"_s).texts.lo};
+    const Tr noLao {quick.texts.th, quick.texts.en, {}};
     const QList<korvel::Caption> captions = {
         {u"TCaptionTest"_s, window.texts},
         {u"Button1"_s, quick.texts, quick.design},
@@ -153,7 +153,7 @@ void TestLanguages::captionsByLanguage()
 
     QCOMPARE(screen.windowTitle(), korvel::caption(window.texts, lang));
     QCOMPARE(button->text(), designStays ? quick.design : korvel::caption(quick.texts, lang));
-    QCOMPARE(label->text(), lang == Lang::English ? noLao.en : noLao.th);   // Lao falls back to Thai
+    QCOMPARE(label->text(), lang == Lang::English ? noLao.en : noLao.th);  // Lao falls back to Thai
     QCOMPARE(edit->placeholderText(), korvel::caption(code, lang));
     if (designStays)
         QCOMPARE(screen.windowTitle(), window.texts.th);
@@ -165,11 +165,11 @@ void TestLanguages::messagesByLanguage_data()
 {
     QTest::addColumn<QString>("langque");
     QTest::addColumn<QStringList>("shown");
-    const Tr complete{u"บันทึก"_s, u"Saved"_s, menuEntry(u"mmref_sale"_s).texts.lo};
-    const Tr noLao{u"บันทึก"_s, u"Saved"_s, {}};
-    QTest::newRow("Thai") << u"0"_s << QStringList{complete.th, noLao.th};
-    QTest::newRow("English") << u"1"_s << QStringList{complete.en, noLao.en};
-    QTest::newRow("Lao: nothing where there is no Lao text") << u"2"_s << QStringList{complete.lo};
+    const Tr complete {u"บันทึก"_s, u"Saved"_s, menuEntry(u"mmref_sale"_s).texts.lo};
+    const Tr noLao {u"บันทึก"_s, u"Saved"_s, {}};
+    QTest::newRow("Thai") << u"0"_s << QStringList {complete.th, noLao.th};
+    QTest::newRow("English") << u"1"_s << QStringList {complete.en, noLao.en};
+    QTest::newRow("Lao: nothing where there is no Lao text") << u"2"_s << QStringList {complete.lo};
     QTest::newRow("unknown: no language-chosen message") << u"7"_s << QStringList();
 }
 
@@ -179,8 +179,8 @@ void TestLanguages::messagesByLanguage()
     QFETCH(QStringList, shown);
     korvel::appState().langque = langque;
     ScriptedDialogs dialogs;
-    korvel::inform(Tr{u"บันทึก"_s, u"Saved"_s, menuEntry(u"mmref_sale"_s).texts.lo});
-    korvel::inform(Tr{u"บันทึก"_s, u"Saved"_s, {}});
+    korvel::inform(Tr {u"บันทึก"_s, u"Saved"_s, menuEntry(u"mmref_sale"_s).texts.lo});
+    korvel::inform(Tr {u"บันทึก"_s, u"Saved"_s, {}});
     QCOMPARE(dialogs.texts(), shown);
 }
 

@@ -93,8 +93,8 @@ void TestMainWindow::hiddenCommandsStayHidden()
     TempDataFolder folder;
     ScriptedDialogs dialogs;
     Tmain window;
-    for (const QString& name : {u"mmrep_stockcard"_s, u"mmrep_profit"_s, u"mmpos_sql"_s, u"mmexport"_s,
-                                u"mmtools"_s, u"mmcredit_note"_s})
+    for (const QString& name :
+        {u"mmrep_stockcard"_s, u"mmrep_profit"_s, u"mmpos_sql"_s, u"mmexport"_s, u"mmtools"_s, u"mmcredit_note"_s})
         QVERIFY2(!window.command(name)->isVisible(), qPrintable(name));
     QVERIFY(window.command(u"mmpos_quick"_s)->isVisible());
 }
@@ -111,7 +111,7 @@ void TestMainWindow::secondQuickSaleRefused()
                                                    screen->setObjectName(u"Tpos_quick"_s);
                                                    return screen;
                                                },
-                                               true});
+                                                  true});
     window.runCommand(u"mmpos_quick"_s);
     QPointer<QWidget> first = window.openScreen(u"mmpos_quick"_s);
     QVERIFY(first);
@@ -119,7 +119,7 @@ void TestMainWindow::secondQuickSaleRefused()
 
     window.runCommand(u"mmpos_quick"_s);
     QCOMPARE(created, 1);
-    QCOMPARE(dialogs.texts(), QStringList{u"มีหน้านี้เปิดอยู่ ต้องปิดก่อน...."_s});
+    QCOMPARE(dialogs.texts(), QStringList {u"มีหน้านี้เปิดอยู่ ต้องปิดก่อน...."_s});
     QCOMPARE(window.openScreen(u"mmpos_quick"_s), first.data());
 
     // Once closed, the command opens a new one.
@@ -166,7 +166,7 @@ void TestMainWindow::closingWithUnknownLanguageGivesNoAdvice()
         Tmain window;
         window.close();
     }
-    QCOMPARE(dialogs.shown.size(), 1);   // the copy message only
+    QCOMPARE(dialogs.shown.size(), 1);  // the copy message only
     QVERIFY(dialogs.shown[0].text.startsWith(u"Copy Susceed"_s));
 }
 

@@ -4,6 +4,7 @@
 
 #include <QRandomGenerator>
 #include <QTest>
+
 #include <cmath>
 #include <limits>
 
@@ -115,11 +116,10 @@ void TestNumbers::fromDoubleReadsTheDecimalText()
     QList<double> values;
     for (int i = 0; i < 50000; ++i) {
         const qint64 raw = qint64(random.bounded(2000000000000.0)) - 1000000000000;
-        values << double(raw) / 10000.0                                    // as stored
-               << (double(raw) + 0.5) / 10000.0                            // a half ten-thousandth
-               << std::nextafter((double(raw) + 0.5) / 10000.0, 1e300)    // beside the half
-               << std::nextafter((double(raw) + 0.5) / 10000.0, -1e300)
-               << random.bounded(1000.0) - 500.0                           // any double
+        values << double(raw) / 10000.0                                 // as stored
+               << (double(raw) + 0.5) / 10000.0                         // a half ten-thousandth
+               << std::nextafter((double(raw) + 0.5) / 10000.0, 1e300)  // beside the half
+               << std::nextafter((double(raw) + 0.5) / 10000.0, -1e300) << random.bounded(1000.0) - 500.0  // any double
                << (random.bounded(2e12) - 1e12) * (random.generate() % 2 ? 1.0 : 1e-9);
     }
     for (double value : std::as_const(values))
@@ -129,7 +129,7 @@ void TestNumbers::fromDoubleReadsTheDecimalText()
 void TestNumbers::fromVariant()
 {
     QCOMPARE(Money::fromVariant(QVariant()).raw(), 0);
-    QCOMPARE(Money::fromVariant(QVariant(QMetaType::fromType<double>())).raw(), 0);   // null double
+    QCOMPARE(Money::fromVariant(QVariant(QMetaType::fromType<double>())).raw(), 0);  // null double
     QCOMPARE(Money::fromVariant(95.85).raw(), 958500);
     QCOMPARE(Money::fromVariant(7).raw(), 70000);
     QCOMPARE(Money::fromVariant(qint64(-3)).raw(), -30000);
@@ -168,8 +168,8 @@ void TestNumbers::arithmeticRoundsOnce_data()
 {
     QTest::addColumn<Money>("got");
     QTest::addColumn<Money>("expected");
-    QTest::newRow("product") << m("1.0001") * m("1.0001") << m("1.0002");            // 1.00020001
-    QTest::newRow("product, half away") << m("0.0001") * m("0.5") << m("0.0001");    // 0.00005
+    QTest::newRow("product") << m("1.0001") * m("1.0001") << m("1.0002");          // 1.00020001
+    QTest::newRow("product, half away") << m("0.0001") * m("0.5") << m("0.0001");  // 0.00005
     QTest::newRow("negative product, half away") << m("-0.0001") * m("0.5") << m("-0.0001");
     QTest::newRow("large product") << m("123456789.1234") * m("1000") << m("123456789123.4");
     QTest::newRow("one third") << m("1") / m("3") << m("0.3333");
@@ -240,8 +240,8 @@ void TestNumbers::formatNumber_data()
     QTest::newRow("#,##0.00 carries into a group") << u"#,##0.00"_s << m("999.995") << u"1,000.00"_s;
     QTest::newRow("##,###,##0.00") << u"##,###,##0.00"_s << m("1234567.5") << u"1,234,567.50"_s;
     QTest::newRow("###,###,##0.00") << u"###,###,##0.00"_s << m("12") << u"12.00"_s;
-    QTest::newRow("###,###,##0.00 beyond the pattern") << u"###,###,##0.00"_s << m("1234567890.1")
-                                                        << u"1,234,567,890.10"_s;
+    QTest::newRow("###,###,##0.00 beyond the pattern")
+        << u"###,###,##0.00"_s << m("1234567890.1") << u"1,234,567,890.10"_s;
 
     QTest::newRow("#,###.## 1234.5") << u"#,###.##"_s << m("1234.5") << u"1,234.5"_s;
     QTest::newRow("#,###.## whole") << u"#,###.##"_s << m("1234") << u"1,234"_s;

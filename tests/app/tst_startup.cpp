@@ -98,8 +98,8 @@ void TestStartup::providerNamesMissingDatabase()
     QVERIFY(!result.databaseReady);
     QCOMPARE(state.db_path, folder.path() + u"elsewhere.s3db"_s);
     QVERIFY2(result.error.contains(u"elsewhere.s3db"_s) && result.error.contains(u"korvel-setup"_s),
-             qPrintable(result.error));
-    QVERIFY(!QFile::exists(folder.path() + u"elsewhere.s3db"_s));   // never created
+        qPrintable(result.error));
+    QVERIFY(!QFile::exists(folder.path() + u"elsewhere.s3db"_s));  // never created
 }
 
 void TestStartup::databaseLackingATable()
@@ -109,8 +109,8 @@ void TestStartup::databaseLackingATable()
     AppState state;
     const auto result = korvel::loadSharedValues(state, folder.path());
     QVERIFY(!result.databaseReady);
-    QVERIFY2(result.error.contains(u"tmp_pro_point"_s) && result.error.contains(u"data.s3db"_s),
-             qPrintable(result.error));
+    QVERIFY2(
+        result.error.contains(u"tmp_pro_point"_s) && result.error.contains(u"data.s3db"_s), qPrintable(result.error));
 }
 
 void TestStartup::backupName_data()
@@ -144,7 +144,7 @@ void TestStartup::backupIsAConsistentCopy()
     QCOMPARE(copy.scalar(u"pragma integrity_check"_s).toString(), u"ok"_s);
     for (const QString& table : {u"product"_s, u"customer"_s, u"invoice"_s, u"market"_s, u"declare_product"_s})
         QCOMPARE(copy.scalar(u"select count(*) from "_s + table).toInt(),
-                 original.scalar(u"select count(*) from "_s + table).toInt());
+            original.scalar(u"select count(*) from "_s + table).toInt());
     QCOMPARE(copy.scalar(u"select cust_name from invoice"_s).toString(), u"หลังสำรองครั้งแรก"_s);
 }
 

@@ -15,8 +15,8 @@ struct DocLine {
     QString pro_unit;
     double unit_price = 0;
     double discount = 0;  // percent
-    QString attrib;  // lot / serial number
-    QString attrib2;  // second description
+    QString attrib;       // lot / serial number
+    QString attrib2;      // second description
 };
 
 // Inserts a sale document into invoice / invoice1 as the sales screen stores

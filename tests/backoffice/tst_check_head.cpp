@@ -24,12 +24,9 @@ namespace {
 // Documents of several series; the counters say something else on purpose.
 void addDocuments(const TempDataFolder& folder)
 {
-    for (const auto& [table, number] : QList<std::pair<QString, QString>>{{u"order0"_s, u"RECV3000005"_s},
-                                                                          {u"order0"_s, u"RECV3000002"_s},
-                                                                          {u"order0"_s, u"RECV4000010"_s},
-                                                                          {u"order0"_s, u"OLDP3000099"_s},
-                                                                          {u"invoice"_s, u"BILL1000007"_s},
-                                                                          {u"quotation"_s, u"QUOT8000003"_s}})
+    for (const auto& [table, number] : QList<std::pair<QString, QString>> {{u"order0"_s, u"RECV3000005"_s},
+             {u"order0"_s, u"RECV3000002"_s}, {u"order0"_s, u"RECV4000010"_s}, {u"order0"_s, u"OLDP3000099"_s},
+             {u"invoice"_s, u"BILL1000007"_s}, {u"quotation"_s, u"QUOT8000003"_s}})
         folder.exec(u"insert into "_s + table + u" (inv_no) values ('"_s + number + u"')"_s);
     folder.exec(u"update que set que_ord_n = 'RECV3000001', que_inv_n = 'XXXX1000001' where que_id = 1"_s);
 }
@@ -42,8 +39,8 @@ QStringList boxTexts(const Tcheck_head& screen)
     return texts;
 }
 
-const QStringList kHighest{u"BILL1000007"_s, u""_s, u"RECV3000005"_s, u"RECV4000010"_s,
-                           u""_s, u""_s, u""_s, u"QUOT8000003"_s};
+const QStringList kHighest {
+    u"BILL1000007"_s, u""_s, u"RECV3000005"_s, u"RECV4000010"_s, u""_s, u""_s, u""_s, u"QUOT8000003"_s};
 
 QString counters(Db& db)
 {
@@ -86,20 +83,19 @@ void TestCheckHead::opensFromTheMenu()
     QCOMPARE(boxTexts(*screen), kHighest);
 
     QTest::mouseClick(screen->findChild<QPushButton*>(u"Button2"_s), Qt::LeftButton);
-    QTRY_VERIFY(!screen);   // closed and freed
+    QTRY_VERIFY(!screen);  // closed and freed
     QVERIFY(dialogs.shown.isEmpty());
 }
 
 void TestCheckHead::captions_data()
 {
     QTest::addColumn<QString>("langque");
-    QTest::addColumn<QStringList>("texts");   // title, Label4, Label6, Button1, Button2
-    const QStringList thai{u" กำหนดเลขใบสำคัญ"_s, u"ใบนำเข้า มูลค่าเพิ่ม"_s, u"ใบสั่งซื้อ มูลค่าเพิ่ม"_s,
-                           u"ปรับปัจจุบัน"_s, u"เลิก"_s};
+    QTest::addColumn<QStringList>("texts");  // title, Label4, Label6, Button1, Button2
+    const QStringList thai {u" กำหนดเลขใบสำคัญ"_s, u"ใบนำเข้า มูลค่าเพิ่ม"_s, u"ใบสั่งซื้อ มูลค่าเพิ่ม"_s, u"ปรับปัจจุบัน"_s, u"เลิก"_s};
     QTest::newRow("thai") << u"0"_s << thai;
     QTest::newRow("english") << u"1"_s
-                             << QStringList{u"Fix Bill No."_s, u"In stock Vat"_s, u"Purchase Vat"_s,
-                                            u"&Process"_s, u"E&xit"_s};
+                             << QStringList {
+                                    u"Fix Bill No."_s, u"In stock Vat"_s, u"Purchase Vat"_s, u"&Process"_s, u"E&xit"_s};
     QTest::newRow("lao shows thai") << u"2"_s << thai;
 }
 
@@ -111,11 +107,10 @@ void TestCheckHead::captions()
     folder.setSetting(u"langque"_s, langque);
     ScriptedDialogs dialogs;
     Tcheck_head screen;
-    QCOMPARE((QStringList{screen.windowTitle(), screen.findChild<QLabel*>(u"Label4"_s)->text(),
-                          screen.findChild<QLabel*>(u"Label6"_s)->text(),
-                          screen.findChild<QPushButton*>(u"Button1"_s)->text(),
-                          screen.findChild<QPushButton*>(u"Button2"_s)->text()}),
-             texts);
+    QCOMPARE((QStringList {screen.windowTitle(), screen.findChild<QLabel*>(u"Label4"_s)->text(),
+                 screen.findChild<QLabel*>(u"Label6"_s)->text(), screen.findChild<QPushButton*>(u"Button1"_s)->text(),
+                 screen.findChild<QPushButton*>(u"Button2"_s)->text()}),
+        texts);
 }
 
 void TestCheckHead::processWritesTheCounters_data()
@@ -141,7 +136,7 @@ void TestCheckHead::processWritesTheCounters()
     screen.box(7)->setText(u"anything"_s);
     QTest::mouseClick(screen.findChild<QPushButton*>(u"Button1"_s), Qt::LeftButton);
 
-    QCOMPARE(dialogs.texts(), QStringList{message});
+    QCOMPARE(dialogs.texts(), QStringList {message});
     Db db(u"test"_s, folder.databasePath());
     QCOMPARE(counters(db), u"0|0|BILL1000007||RECV3000005|RECV4000041|||anything|QUOT8000003"_s);
     // The boxes show the highest numbers again, not what was typed.
@@ -175,7 +170,7 @@ void TestCheckHead::failedProcessKeepsTheCounters()
     Tcheck_head screen;
     screen.box(3)->setText(u"RECV3000100"_s);
     QTest::mouseClick(screen.findChild<QPushButton*>(u"Button1"_s), Qt::LeftButton);
-    QCOMPARE(dialogs.texts(), QStringList{message});
+    QCOMPARE(dialogs.texts(), QStringList {message});
     QCOMPARE(counters(db), before);
 }
 

@@ -25,10 +25,10 @@ using korvel::test::TempDataFolder;
 namespace {
 
 void addHeader(const TempDataFolder& folder, const QString& table, const QString& number, const QString& date,
-               const QString& name, const QString& sumTotal = u"0"_s)
+    const QString& name, const QString& sumTotal = u"0"_s)
 {
-    folder.exec(u"insert into "_s + table + u" (inv_no, inv_date, inv_time, cust_name, sum_total) values ('"_s
-                + number + u"', '"_s + date + u"', '10:00:00', '"_s + name + u"', "_s + sumTotal + u")"_s);
+    folder.exec(u"insert into "_s + table + u" (inv_no, inv_date, inv_time, cust_name, sum_total) values ('"_s + number
+                + u"', '"_s + date + u"', '10:00:00', '"_s + name + u"', "_s + sumTotal + u")"_s);
 }
 
 void addLine(const TempDataFolder& folder, const QString& table, const QString& number, const QString& name)
@@ -73,7 +73,7 @@ struct Screen {
         navigator.setSeries(kind, head);
         navigator.setShownNumber([this] { return numberBox; });
         QObject::connect(&navigator, &DocumentNavigator::documentLoaded,
-                         [this](const LoadedDocument& document) { loaded << document; });
+            [this](const LoadedDocument& document) { loaded << document; });
         QObject::connect(&navigator, &DocumentNavigator::listLoaded, [this](bool empty) { emptyLists << empty; });
         QObject::connect(&search, &DocumentSearchPage::closed, [this] { ++closed; });
     }
@@ -136,10 +136,9 @@ void TestDocumentBrowser::loadShowsOnlyItsSeries_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("head");
     QTest::addColumn<QStringList>("numbers");
-    QTest::newRow("kind 4") << 4 << u"RECV4"_s
-                            << QStringList{u"RECV4000001"_s, u"RECV4000002"_s, u"RECV4000003"_s};
-    QTest::newRow("kind 3") << 3 << u"RECV3"_s << QStringList{u"RECV3000001"_s};
-    QTest::newRow("old prefix") << 4 << u"OLDP4"_s << QStringList{u"OLDP4000009"_s};
+    QTest::newRow("kind 4") << 4 << u"RECV4"_s << QStringList {u"RECV4000001"_s, u"RECV4000002"_s, u"RECV4000003"_s};
+    QTest::newRow("kind 3") << 3 << u"RECV3"_s << QStringList {u"RECV3000001"_s};
+    QTest::newRow("old prefix") << 4 << u"OLDP4"_s << QStringList {u"OLDP4000009"_s};
 }
 
 void TestDocumentBrowser::loadShowsOnlyItsSeries()
@@ -156,8 +155,8 @@ void TestDocumentBrowser::loadShowsOnlyItsSeries()
     QCOMPARE(screen.navigator.model()->columnCount(), 3);
     // The last document, the highest number, is loaded.
     QCOMPARE(screen.navigator.currentNumber(), numbers.last());
-    QCOMPARE(screen.loadedNumbers(), QStringList{numbers.last()});
-    QCOMPARE(screen.emptyLists, QList<bool>{false});
+    QCOMPARE(screen.loadedNumbers(), QStringList {numbers.last()});
+    QCOMPARE(screen.emptyLists, QList<bool> {false});
 }
 
 void TestDocumentBrowser::navigatorMovesLoadTheDocument()
@@ -167,17 +166,17 @@ void TestDocumentBrowser::navigatorMovesLoadTheDocument()
     ScriptedDialogs dialogs;
     Screen screen(folder);
     screen.navigator.load();
-    QCOMPARE(lineNames(screen.loaded.last()), (QStringList{u"first"_s, u"second"_s}));
+    QCOMPARE(lineNames(screen.loaded.last()), (QStringList {u"first"_s, u"second"_s}));
     QVERIFY(!screen.button(u"nbNext"_s)->isEnabled());
 
     screen.click(u"nbFirst"_s);
     screen.click(u"nbNext"_s);
     screen.click(u"nbLast"_s);
     screen.click(u"nbPrior"_s);
-    QCOMPARE(screen.loadedNumbers(), (QStringList{u"RECV4000003"_s, u"RECV4000001"_s, u"RECV4000002"_s,
-                                                  u"RECV4000003"_s, u"RECV4000002"_s}));
+    QCOMPARE(screen.loadedNumbers(),
+        (QStringList {u"RECV4000003"_s, u"RECV4000001"_s, u"RECV4000002"_s, u"RECV4000003"_s, u"RECV4000002"_s}));
     QCOMPARE(screen.loaded.last().header.value(u"cust_name"_s).toString(), u"Gamma"_s);
-    QCOMPARE(lineNames(screen.loaded.last()), QStringList{u"other"_s});
+    QCOMPARE(lineNames(screen.loaded.last()), QStringList {u"other"_s});
 }
 
 void TestDocumentBrowser::movesLoadNothingWhileEditing()
@@ -194,7 +193,7 @@ void TestDocumentBrowser::movesLoadNothingWhileEditing()
     QVERIFY(screen.loaded.isEmpty());
     screen.navigator.setBrowsing(true);
     screen.click(u"nbFirst"_s);
-    QCOMPARE(screen.loadedNumbers(), QStringList{u"RECV4000001"_s});
+    QCOMPARE(screen.loadedNumbers(), QStringList {u"RECV4000001"_s});
 }
 
 void TestDocumentBrowser::emptyList()
@@ -204,7 +203,7 @@ void TestDocumentBrowser::emptyList()
     ScriptedDialogs dialogs;
     Screen screen(folder, 4, u"NONE4"_s);
     screen.navigator.load();
-    QCOMPARE(screen.emptyLists, QList<bool>{true});
+    QCOMPARE(screen.emptyLists, QList<bool> {true});
     QVERIFY(screen.loaded.isEmpty());
     QCOMPARE(screen.navigator.currentNumber(), QString());
     for (const QString& name : {u"nbFirst"_s, u"nbPrior"_s, u"nbNext"_s, u"nbLast"_s})
@@ -237,7 +236,7 @@ void TestDocumentBrowser::refreshKeepsTheShownNumber()
     screen.click(u"btnRefresh"_s);
     QCOMPARE(screen.navigator.count(), 4);
     QCOMPARE(screen.navigator.currentNumber(), current);
-    QCOMPARE(screen.loadedNumbers(), QStringList{current});
+    QCOMPARE(screen.loadedNumbers(), QStringList {current});
 }
 
 void TestDocumentBrowser::reloadAfterSaveLoadsNothing()
@@ -257,21 +256,20 @@ void TestDocumentBrowser::reloadAfterSaveLoadsNothing()
 
 void TestDocumentBrowser::search_data()
 {
-    QTest::addColumn<int>("choice");   // 0 number, 1 date, 2 name
+    QTest::addColumn<int>("choice");  // 0 number, 1 date, 2 name
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QStringList>("found");
     QTest::addColumn<QStringList>("messages");
-    QTest::newRow("date 05/") << 1 << u"05/"_s << u"btnList"_s << QStringList{u"RECV4000002"_s} << QStringList();
+    QTest::newRow("date 05/") << 1 << u"05/"_s << u"btnList"_s << QStringList {u"RECV4000002"_s} << QStringList();
     QTest::newRow("number") << 0 << u"RECV4000"_s << u"btnList"_s
-                            << QStringList{u"RECV4000001"_s, u"RECV4000002"_s, u"RECV4000003"_s} << QStringList();
-    QTest::newRow("name, any letter case") << 2 << u"ALPHA"_s << u"btnList"_s << QStringList{u"RECV4000003"_s}
-                                           << QStringList();
+                            << QStringList {u"RECV4000001"_s, u"RECV4000002"_s, u"RECV4000003"_s} << QStringList();
+    QTest::newRow("name, any letter case")
+        << 2 << u"ALPHA"_s << u"btnList"_s << QStringList {u"RECV4000003"_s} << QStringList();
     QTest::newRow("quote in the text") << 2 << u"O'Neil"_s << u"btnList"_s << QStringList() << QStringList();
-    QTest::newRow("empty text") << 0 << u""_s << u"btnList"_s << QStringList()
-                                << QStringList{u"ไม่มีรายการค้นหา..."_s};
+    QTest::newRow("empty text") << 0 << u""_s << u"btnList"_s << QStringList() << QStringList {u"ไม่มีรายการค้นหา..."_s};
     QTest::newRow("all by name") << 2 << u"zzz"_s << u"btnAll"_s
-                                 << QStringList{u"RECV4000002"_s, u"RECV4000001"_s, u"RECV4000003"_s} << QStringList();
+                                 << QStringList {u"RECV4000002"_s, u"RECV4000001"_s, u"RECV4000003"_s} << QStringList();
 }
 
 void TestDocumentBrowser::search()
@@ -305,8 +303,8 @@ void TestDocumentBrowser::backShowsTheChosenDocument()
     screen.loaded.clear();
     screen.click(u"btnBack"_s);
     QCOMPARE(screen.closed, 1);
-    QCOMPARE(column(screen.navigator.model()), QStringList{u"RECV4000002"_s});
-    QCOMPARE(screen.loadedNumbers(), QStringList{u"RECV4000002"_s});
+    QCOMPARE(column(screen.navigator.model()), QStringList {u"RECV4000002"_s});
+    QCOMPARE(screen.loadedNumbers(), QStringList {u"RECV4000002"_s});
     QVERIFY(dialogs.shown.isEmpty());
 
     // Refresh brings the whole list back.
@@ -319,7 +317,7 @@ void TestDocumentBrowser::backShowsTheChosenDocument()
 void TestDocumentBrowser::backWithoutResult_data()
 {
     QTest::addColumn<QString>("langque");
-    QTest::addColumn<QString>("searchText");   // null: no search run
+    QTest::addColumn<QString>("searchText");  // null: no search run
     QTest::addColumn<QString>("message");
     QTest::newRow("no search") << u"0"_s << QString() << u"ไม่พบรายการที่ค้นหา...."_s;
     QTest::newRow("nothing found") << u"0"_s << u"zzz"_s << u"ไม่พบรายการที่ค้นหา...."_s;
@@ -342,7 +340,7 @@ void TestDocumentBrowser::backWithoutResult()
         screen.click(u"btnList"_s);
     }
     screen.click(u"btnBack"_s);
-    QCOMPARE(dialogs.texts(), QStringList{message});
+    QCOMPARE(dialogs.texts(), QStringList {message});
     QCOMPARE(screen.closed, 1);
     QCOMPARE(screen.navigator.count(), 3);
 }
@@ -361,17 +359,17 @@ void TestDocumentBrowser::enterInResultGrid()
     QTest::keyClick(grid, Qt::Key_Return);
     QCOMPARE(screen.search.findChild<QLineEdit*>(u"edSearch"_s)->text(), u"05/02/2024"_s);
     QCOMPARE(screen.closed, 1);
-    QCOMPARE(column(screen.navigator.model()), QStringList{u"RECV4000002"_s});
+    QCOMPARE(column(screen.navigator.model()), QStringList {u"RECV4000002"_s});
 }
 
 void TestDocumentBrowser::salesSearch_data()
 {
-    QTest::addColumn<int>("choice");   // number, customer name, date, time, grand total
+    QTest::addColumn<int>("choice");  // number, customer name, date, time, grand total
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("found");
-    QTest::newRow("name contains") << 1 << u"mart"_s << QStringList{u"BILL1000002"_s};
-    QTest::newRow("grand total equals") << 4 << u"1200"_s << QStringList{u"BILL1000001"_s};
-    QTest::newRow("time begins with") << 3 << u"10:"_s << QStringList{u"BILL1000001"_s, u"BILL1000002"_s};
+    QTest::newRow("name contains") << 1 << u"mart"_s << QStringList {u"BILL1000002"_s};
+    QTest::newRow("grand total equals") << 4 << u"1200"_s << QStringList {u"BILL1000001"_s};
+    QTest::newRow("time begins with") << 3 << u"10:"_s << QStringList {u"BILL1000001"_s, u"BILL1000002"_s};
 }
 
 void TestDocumentBrowser::salesSearch()
@@ -405,7 +403,7 @@ void TestDocumentBrowser::salesTypingMovesTheResult()
     screen.search.setSearchLayout(korvel::SearchLayout::sales());
     screen.navigator.load();
     screen.click(u"btnBack"_s);
-    QCOMPARE(dialogs.texts(), QStringList{u"ไม่มีรายการค้นหา..."_s});
+    QCOMPARE(dialogs.texts(), QStringList {u"ไม่มีรายการค้นหา..."_s});
 
     screen.choose(0, u""_s);
     screen.click(u"btnAll"_s);
@@ -414,7 +412,7 @@ void TestDocumentBrowser::salesTypingMovesTheResult()
     QTest::keyClicks(text, u"bill1000002"_s);
     QCOMPARE(grid->currentIndex().row(), 1);
     screen.click(u"btnBack"_s);
-    QCOMPARE(column(screen.navigator.model()), QStringList{u"BILL1000002"_s});
+    QCOMPARE(column(screen.navigator.model()), QStringList {u"BILL1000002"_s});
 }
 
 QTEST_MAIN(TestDocumentBrowser)

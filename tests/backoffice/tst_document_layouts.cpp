@@ -115,8 +115,8 @@ private:
 
 QStringList TestDocumentLayouts::renderPages(const PreparedReport& report)
 {
-    const QString path
-        = korvel::test::writeTestPdf(report, m_pdfDir.path(), report.name + QString::number(++m_pdfCount));
+    const QString path =
+        korvel::test::writeTestPdf(report, m_pdfDir.path(), report.name + QString::number(++m_pdfCount));
     return korvel::test::pdfPageTexts(path);
 }
 
@@ -281,12 +281,12 @@ void TestDocumentLayouts::amountInWords()
 void TestDocumentLayouts::lotRows_data()
 {
     QTest::addColumn<QString>("fgSn");
-    QTest::addColumn<QStringList>("lots");  // the lot row of each line, empty for none
+    QTest::addColumn<QStringList>("lots");    // the lot row of each line, empty for none
     QTest::addColumn<QList<qreal>>("steps");  // the height each line takes
-    QTest::newRow("lot rows shown") << u"1"_s << QStringList{QString(), u"L1"_s, u"L2 / สีดำ"_s, u"สีแดง"_s}
-                                    << QList<qreal>{22, 42, 42};
-    QTest::newRow("lot rows off") << u"0"_s << QStringList{QString(), QString(), QString(), QString()}
-                                  << QList<qreal>{22, 22, 22};
+    QTest::newRow("lot rows shown") << u"1"_s << QStringList {QString(), u"L1"_s, u"L2 / สีดำ"_s, u"สีแดง"_s}
+                                    << QList<qreal> {22, 42, 42};
+    QTest::newRow("lot rows off") << u"0"_s << QStringList {QString(), QString(), QString(), QString()}
+                                  << QList<qreal> {22, 22, 22};
 }
 
 void TestDocumentLayouts::lotRows()
@@ -400,12 +400,14 @@ void TestDocumentLayouts::displayOptions_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QStringList>("notShown");
-    QTest::newRow("item numbers") << u"view2"_s << u"1"_s << QStringList{u"Item"_s} << QStringList{u"8850999220017"_s};
-    QTest::newRow("product codes") << u"view2"_s << u"0"_s << QStringList{u"Code"_s, u"8850999220017"_s}
-                                   << QStringList{u"Item"_s};
-    QTest::newRow("date hidden") << u"hide_date"_s << u"0"_s << QStringList{u"14/02/2026"_s}
-                                 << QStringList{u"15/01/2026"_s, u"วันที่"_s};
-    QTest::newRow("date shown") << u"hide_date"_s << u"1"_s << QStringList{u"15/01/2026"_s, u"วันที่"_s} << QStringList{};
+    QTest::newRow("item numbers") << u"view2"_s << u"1"_s << QStringList {u"Item"_s}
+                                  << QStringList {u"8850999220017"_s};
+    QTest::newRow("product codes") << u"view2"_s << u"0"_s << QStringList {u"Code"_s, u"8850999220017"_s}
+                                   << QStringList {u"Item"_s};
+    QTest::newRow("date hidden") << u"hide_date"_s << u"0"_s << QStringList {u"14/02/2026"_s}
+                                 << QStringList {u"15/01/2026"_s, u"วันที่"_s};
+    QTest::newRow("date shown") << u"hide_date"_s << u"1"_s << QStringList {u"15/01/2026"_s, u"วันที่"_s}
+                                << QStringList {};
 }
 
 void TestDocumentLayouts::displayOptions()

@@ -236,7 +236,7 @@ void TestRefPrint::failedSaveRollsBack()
     click(screen, u"RadioGroupLine5_0"_s);
     typeInto(screen, u"EditPrnTop"_s, u"9"_s);
     click(screen, u"BitBtnSave"_s);
-    QCOMPARE(dialogs.texts(), QStringList{kSaveFailed});
+    QCOMPARE(dialogs.texts(), QStringList {kSaveFailed});
     QCOMPARE(settingsRow(), before);
     // The changes stay on the screen to be saved again.
     QVERIFY(screen.isEditing());

@@ -47,8 +47,8 @@ void setCounter(const TempDataFolder& folder, const QString& column, const QStri
 
 void addHeader(const TempDataFolder& folder, const QString& table, const QString& number)
 {
-    folder.exec(u"insert into "_s + table + u" (inv_no, inv_date, cust_name) values ('"_s + number
-                + u"', '01/01/2024', '')"_s);
+    folder.exec(
+        u"insert into "_s + table + u" (inv_no, inv_date, cust_name) values ('"_s + number + u"', '01/01/2024', '')"_s);
 }
 
 // Saves a new header of the plan's kind the way the document screens do.
@@ -57,7 +57,7 @@ korvel::WriteResult saveHeader(Db& db, const NumberPlan& plan, QString* number =
     return db.tryWrite([&](Tx& tx) {
         const QString issued = korvel::takeNumber(tx, plan);
         tx.insert(korvel::documentKind(plan.kind).headerTable,
-                  korvel::Row{{u"inv_no"_s, issued}, {u"inv_type"_s, QString::number(plan.kind)}});
+            korvel::Row {{u"inv_no"_s, issued}, {u"inv_type"_s, QString::number(plan.kind)}});
         if (number)
             *number = issued;
     });
@@ -81,7 +81,7 @@ int issueWorker(const QString& databasePath, int count, qint64 startAtMs)
     QTextStream out(stdout);
     for (int i = 0; i < count; ++i) {
         const NumberPlan plan = korvel::planNextNumber(db, 4);
-        QThread::msleep(2);   // the cashier between seeing the bill and saving it
+        QThread::msleep(2);  // the cashier between seeing the bill and saving it
         QString number;
         const korvel::WriteResult saved = saveHeader(db, plan, &number);
         out << (saved ? number : u"FAILED "_s + saved.error) << (number != plan.number ? " advanced" : "") << '\n';
@@ -177,10 +177,10 @@ void TestNumbering::eachKindUsesItsHeadTableAndCounter()
     QVERIFY(dialogs.shown.isEmpty());
     const QString number = head + u"000042"_s;
     QCOMPARE(db.scalar(u"select inv_type from "_s + table + u" where inv_no = :n"_s, {{u":n"_s, number}}).toString(),
-             QString::number(kind));
+        QString::number(kind));
     // Only the kind's own counter moved.
-    const QStringList counters{u"que_inv_n"_s, u"que_inv_v"_s, u"que_ord_n"_s, u"que_ord_v"_s,
-                               u"que_quo2_n"_s, u"que_quo2_v"_s, u"que_quo_n"_s, u"que_quo_v"_s};
+    const QStringList counters {u"que_inv_n"_s, u"que_inv_v"_s, u"que_ord_n"_s, u"que_ord_v"_s, u"que_quo2_n"_s,
+        u"que_quo2_v"_s, u"que_quo_n"_s, u"que_quo_v"_s};
     for (const QString& column : counters)
         QCOMPARE(counter(db, column), column == counterColumn ? number : QString(u""_s));
 }
@@ -199,7 +199,7 @@ void TestNumbering::nextNumber_data()
 {
     QTest::addColumn<QString>("langque");
     QTest::addColumn<QString>("counter");
-    QTest::addColumn<QString>("answer");        // null: no dialog expected
+    QTest::addColumn<QString>("answer");  // null: no dialog expected
     QTest::addColumn<QString>("number");
     QTest::addColumn<bool>("usable");
     QTest::addColumn<QStringList>("messages");  // information boxes, in order
@@ -216,26 +216,23 @@ void TestNumbering::nextNumber_data()
         << kThaiPrompt;
     QTest::newRow("000000 is a first number")
         << u"0"_s << u""_s << u"000000"_s << u"ABCD4000000"_s << true << QStringList() << kThaiTitle << kThaiPrompt;
-    QTest::newRow("five digits refused")
-        << u"0"_s << u""_s << u"12345"_s << u"ABCD412345"_s << false << QStringList{kNotSix} << kThaiTitle
-        << kThaiPrompt;
-    QTest::newRow("letters refused")
-        << u"0"_s << u""_s << u"12a456"_s << u"ABCD412a456"_s << false << QStringList{kNotNumber, kCannotThai}
-        << kThaiTitle << kThaiPrompt;
+    QTest::newRow("five digits refused") << u"0"_s << u""_s << u"12345"_s << u"ABCD412345"_s << false
+                                         << QStringList {kNotSix} << kThaiTitle << kThaiPrompt;
+    QTest::newRow("letters refused") << u"0"_s << u""_s << u"12a456"_s << u"ABCD412a456"_s << false
+                                     << QStringList {kNotNumber, kCannotThai} << kThaiTitle << kThaiPrompt;
     QTest::newRow("cancel starts at 000001")
         << u"0"_s << u""_s << kCancel << u"ABCD4000001"_s << true << QStringList() << kThaiTitle << kThaiPrompt;
     QTest::newRow("english dialog and message")
         << u"1"_s << u"XYZW4000003"_s << u"12a456"_s << u"ABCD412a456"_s << false
-        << QStringList{kNotNumber, kCannotEnglish} << kEnglishTitle << kEnglishPrompt;
-    QTest::newRow("lao asks in thai")
-        << u"2"_s << u""_s << u"000007"_s << u"ABCD4000007"_s << true << QStringList() << kThaiTitle << kThaiPrompt;
+        << QStringList {kNotNumber, kCannotEnglish} << kEnglishTitle << kEnglishPrompt;
+    QTest::newRow("lao asks in thai") << u"2"_s << u""_s << u"000007"_s << u"ABCD4000007"_s << true << QStringList()
+                                      << kThaiTitle << kThaiPrompt;
     QTest::newRow("counter that is no number")
-        << u"0"_s << u"ABCD40000x1"_s << none << u""_s << false << QStringList{kCannotThai} << none << none;
-    QTest::newRow("short counter")
-        << u"0"_s << u"ABCD4041"_s << none << u"ABCD4000042"_s << false << QStringList() << none << none;
-    QTest::newRow("full series")
-        << u"0"_s << u"ABCD4999999"_s << none << u"ABCD41000000"_s << false << QStringList{kCannotThai} << none
-        << none;
+        << u"0"_s << u"ABCD40000x1"_s << none << u""_s << false << QStringList {kCannotThai} << none << none;
+    QTest::newRow("short counter") << u"0"_s << u"ABCD4041"_s << none << u"ABCD4000042"_s << false << QStringList()
+                                   << none << none;
+    QTest::newRow("full series") << u"0"_s << u"ABCD4999999"_s << none << u"ABCD41000000"_s << false
+                                 << QStringList {kCannotThai} << none << none;
 }
 
 void TestNumbering::nextNumber()
@@ -310,7 +307,7 @@ void TestNumbering::failedIssueWritesNothing_data()
 {
     QTest::addColumn<QString>("counter");
     QTest::addColumn<QString>("answer");
-    QTest::addColumn<QString>("existing");   // a header already stored
+    QTest::addColumn<QString>("existing");  // a header already stored
     QTest::newRow("first number refused") << u""_s << u"12345"_s << QString();
     QTest::newRow("counter not continuable") << u"ABCD40000x1"_s << QString() << QString();
     // The counter lags behind the headers: the key on inv_no refuses the
@@ -349,8 +346,8 @@ void TestNumbering::twoConnectionsGetDifferentNumbers_data()
     QTest::newRow("running series") << u"ABCD4000041"_s << QString() << QString() << u"ABCD4000042"_s
                                     << u"ABCD4000043"_s;
     // Both tills were asked; the second finds the series started and follows it.
-    QTest::newRow("series started meanwhile") << u""_s << u"000500"_s << u"000900"_s << u"ABCD4000500"_s
-                                              << u"ABCD4000501"_s;
+    QTest::newRow("series started meanwhile")
+        << u""_s << u"000500"_s << u"000900"_s << u"ABCD4000500"_s << u"ABCD4000501"_s;
 }
 
 void TestNumbering::twoConnectionsGetDifferentNumbers()
@@ -378,10 +375,11 @@ void TestNumbering::twoConnectionsGetDifferentNumbers()
     QVERIFY(saveHeader(tillB, planB, &numberB));
     QCOMPARE(numberA, firstNumber);
     QCOMPARE(numberB, secondNumber);
-    QCOMPARE(tillA.scalar(u"select count(*) from order0 where inv_no in (:a, :b)"_s,
-                          {{u":a"_s, numberA}, {u":b"_s, numberB}})
-                 .toInt(),
-             2);
+    QCOMPARE(
+        tillA
+            .scalar(u"select count(*) from order0 where inv_no in (:a, :b)"_s, {{u":a"_s, numberA}, {u":b"_s, numberB}})
+            .toInt(),
+        2);
     QCOMPARE(::counter(tillA, u"que_ord_v"_s), secondNumber);
 }
 
@@ -396,7 +394,7 @@ void TestNumbering::twoProcessesIssueAtOnce()
     QProcess second;
     for (QProcess* worker : {&first, &second})
         worker->start(QCoreApplication::applicationFilePath(),
-                      {u"--issue-worker"_s, folder.databasePath(), QString::number(perProcess), startAt});
+            {u"--issue-worker"_s, folder.databasePath(), QString::number(perProcess), startAt});
     QStringList issued;
     int advanced = 0;
     for (QProcess* worker : {&first, &second}) {
@@ -428,12 +426,12 @@ void TestNumbering::resyncAfterDeletion_data()
     QTest::addColumn<QStringList>("documents");
     QTest::addColumn<QString>("deleted");
     QTest::addColumn<QString>("counter");
-    QTest::addColumn<QString>("next");   // empty: the next document asks for its first number
-    QTest::newRow("highest deleted") << QStringList{u"ABCD3000007"_s, u"ABCD3000008"_s} << u"ABCD3000008"_s
+    QTest::addColumn<QString>("next");  // empty: the next document asks for its first number
+    QTest::newRow("highest deleted") << QStringList {u"ABCD3000007"_s, u"ABCD3000008"_s} << u"ABCD3000008"_s
                                      << u"ABCD3000007"_s << u"ABCD3000008"_s;
-    QTest::newRow("middle deleted") << QStringList{u"ABCD3000007"_s, u"ABCD3000008"_s} << u"ABCD3000007"_s
+    QTest::newRow("middle deleted") << QStringList {u"ABCD3000007"_s, u"ABCD3000008"_s} << u"ABCD3000007"_s
                                     << u"ABCD3000008"_s << u"ABCD3000009"_s;
-    QTest::newRow("last of the series") << QStringList{u"ABCD3000007"_s} << u"ABCD3000007"_s << u""_s << u""_s;
+    QTest::newRow("last of the series") << QStringList {u"ABCD3000007"_s} << u"ABCD3000007"_s << u""_s << u""_s;
 }
 
 void TestNumbering::resyncAfterDeletion()
@@ -462,7 +460,7 @@ void TestNumbering::resyncAfterDeletion()
     QCOMPARE(::counter(db, u"que_inv_n"_s), u"BILL1000003"_s);
     QCOMPARE(db.scalar(u"select typeof(que_srv_n) || typeof(que_srv_v) || typeof(que_quo_n) || que_srv_n from que"_s)
                  .toString(),
-             u"texttexttext"_s);
+        u"texttexttext"_s);
 
     const NumberPlan plan = korvel::planNextNumber(db, 3);
     if (next.isEmpty()) {
@@ -485,8 +483,7 @@ void TestNumbering::failedResyncKeepsCounters()
     Db db(u"test"_s, folder.databasePath());
 
     QVERIFY(!korvel::resyncCounters(db));
-    QCOMPARE(dialogs.texts(),
-             QStringList{u"ไม่สามารถกำหนดเลขใบสำคัญอัตโนมัติได้    ผู้ใช้งานจะต้องดำเนิการเองทันที ..."_s});
+    QCOMPARE(dialogs.texts(), QStringList {u"ไม่สามารถกำหนดเลขใบสำคัญอัตโนมัติได้    ผู้ใช้งานจะต้องดำเนิการเองทันที ..."_s});
     QCOMPARE(counter(db, u"que_ord_n"_s), u"RECV3000009"_s);
     QCOMPARE(counter(db, u"que_srv_n"_s), u"0"_s);
 }
@@ -511,7 +508,7 @@ void TestNumbering::highestNumberOfASeries()
     QFETCH(QString, highest);
     TempDataFolder folder(TempDataFolder::Content::Seed);
     for (const QString& number : {u"ABCD2000099"_s, u"ABCD3000007"_s, u"ABCD3000012"_s, u"ABCD4000001"_s,
-                                 u"ABC 3000002"_s, u"ABCE3000001"_s, u"AB3000005"_s, u"AB3"_s, u"ABCD"_s})
+             u"ABC 3000002"_s, u"ABCE3000001"_s, u"AB3000005"_s, u"AB3"_s, u"ABCD"_s})
         addHeader(folder, u"order0"_s, number);
     Db db(u"test"_s, folder.databasePath());
     QCOMPARE(korvel::highestNumber(db, 3, head), highest);
@@ -521,8 +518,8 @@ int main(int argc, char** argv)
 {
     if (argc == 5 && qstrcmp(argv[1], "--issue-worker") == 0) {
         QCoreApplication app(argc, argv);
-        return issueWorker(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt(),
-                           QByteArray(argv[4]).toLongLong());
+        return issueWorker(
+            QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt(), QByteArray(argv[4]).toLongLong());
     }
     QGuiApplication app(argc, argv);
     TestNumbering test;

@@ -22,102 +22,81 @@ namespace {
 const QList<std::pair<QString, QString>>& expectedTables()
 {
     static const QList<std::pair<QString, QString>> tables = {
-        {u"velmsys"_s,
-            u"of_id:I of_default:1 of_no:3 of_name:80 of_branch:80 of_add1:80 of_add2:80 of_add3:80 "
-            u"of_add4:80 of_zip:5 of_add5:1 of_taxid:13 of_tel:25 of_fax:25 of_email:50 of_phead:1 "
-            u"of_state:1 prefix0:4 prefix1:4 prefix2:4 prefix3:4 prefix4:4 prefix5:4 prefix6:4 prefix7:4 "
-            u"prefix8:4 prefix9:4 line1:1 line2:1 line3:1 line4:1 line5:2 line6:2 line9:1 view1:1 view2:1 "
-            u"view3:1 view4:1 head1:80 head2:80 head3:80 head4:80 foot1:80 foot2:80 foot3:80 foot4:80 "
-            u"prn_top:D prn_left:D prn_c_top:D prn_c_left:D prn_preview:1 prn_logo:1 com_port:1 "
-            u"skin_business:1 skin_service:1 skin_rent:1 have_vat:1 type_vat:1 app_path:100 pack:20 "
-            u"pos_chk_stk:1 pos_print:1 hide_date:1 os:1 langque:1 fg_stock:1 cheque_top:D cheque_left:D "
-            u"print_copy:I pos_confirm:1 ctrl_stk:1 auto_mix:1 pos_pass:1 touch:1 of_version:10 fg_sn:1 "
-            u"lang_bill:1 "_s},
-        {u"que"_s,
-            u"que_id:K of_no:3 que_srv_n:11 que_srv_v:11 que_ord_n:11 que_ord_v:11 que_quo_n:11 "
-            u"que_quo_v:11 que_inv_n:11 que_inv_v:11 que_quo2_n:11 que_quo2_v:11 que_ren_n:11 que_ren_v:11 "
-            u"que_ret_n:11 que_ret_v:11 rent_ord_n:11 rent_ord_v:11 serv_ord_n:11 serv_ord_v:11 "_s},
-        {u"product"_s,
-            u"pro_no:15 pro_name:50 attrib:20 pro_brand:40 pro_group:5 how_no:5 pro_type:100 "
-            u"pro_function:40 pro_search:100 pro_bprice:D pro_sprice:D pro_rprice:D earn:D fine:D f_vat:1 "
-            u"warn_term:10 pro_total:D pro_unit:10 pro_pack:15 pro_rorder:D last_buy:10 last_sale:10 "
-            u"inven_no:40 inv_no:11 fp:1 pro_sp2:D pro_sp3:D pro_sp4:D pro_sp5:D cut_stock:1 tax_rate:D "
-            u"lot_default:20 scale1:D scale2:D scale3:D scale4:D scale5:D pro_mix:5 scale1_mix:D "
-            u"scale2_mix:D scale3_mix:D scale4_mix:D scale5_mix:D price1_mix:D price2_mix:D price3_mix:D "
-            u"price4_mix:D price5_mix:D type_price:1 "_s},
-        {u"customer"_s,
-            u"cust_no:10 cust_flag:1 cust_head:6 cust_name:100 cust_card:13 cust_birth:10 cust_attn:50 "
-            u"cust_add1:80 cust_add2:80 cust_add3:80 cust_add4:80 cust_add5:1 cust_zip:5 cust_tel:25 "
-            u"cust_fax:25 cust_email:100 cust_cre:6 cust_disc:D cust_group:1 cust_favorite:200 "_s},
-        {u"supply"_s,
-            u"cust_no:10 cust_flag:1 cust_head:6 cust_name:100 cust_card:13 cust_birth:10 cust_attn:50 "
-            u"cust_add1:80 cust_add2:80 cust_add3:80 cust_add4:80 cust_add5:1 cust_zip:5 cust_tel:25 "
-            u"cust_fax:25 cust_email:100 cust_cre:6 cust_disc:D cust_group:5 cust_rem:200 "_s},
-        {u"sale"_s,
-            u"sale_no:10 sale_name:80 sale_com:D sale_add1:80 sale_add2:80 sale_add3:80 sale_add4:80 "
-            u"sale_zip:5 sale_tel:25 sale_email:100 salary:D div_no:3 sale_rem:200 "_s},
-        {u"market"_s,
-            u"usrname:16 passwd:128 name:40 position:20 ac1:I ac2:I ac3:I ac4:I ac5:I ac6:I ac7:I ac8:I "
-            u"ac9:I ac10:I ac11:I ac12:I ac13:I ac14:I ac15:I ac16:I ac17:I ac18:I ac19:I ac20:I ac21:I "
-            u"ac22:I ac23:I ac24:I ac25:I ac26:I ac27:I ac28:I ac29:I ac30:I per_no:10 type_user:1 "_s},
-        {u"how"_s,
-            u"how_no:5 how_type:20 how_to1:100 how_to2:100 how_to3:100 how_to4:100 "_s},
-        {u"scale"_s,
-            u"auto:K scale1:D scale2:D scale3:D scale4:D scale5:D scale6:D scale7:D scale8:D attrib:20 "_s},
-        {u"scale_mix"_s,
-            u"auto:K pro_mix:5 pro_qty1:D pro_price1:D pro_qty2:D pro_price2:D pro_qty3:D pro_price3:D "
-            u"pro_qty4:D pro_price4:D pro_qty5:D pro_price5:D attrib:20 "_s},
-        {u"suit"_s,
-            u"suit_no:15 suit_name:80 "_s},
-        {u"suit1"_s,
-            u"auto:K suit_no:15 pro_no:15 pro_name:50 pro_qty:D pro_unit:10 pro_group:5 earn:D "
-            u"warn_date:10 unit_price:D discount:D sum:D tax_rate:D tax:D total:D cut_stock:1 stk_post:D "_s},
-        {u"declare_product"_s,
-            u"de_no:3 de_show:3 de_pict:17 de_aliase:15 de_pro_no:13 de_pro_name:40 "_s},
-        {u"money_ext"_s,
-            u"mon_type:1 mon_name:20 mon_date:10 mon_local:D "_s},
-        {u"invoice"_s,
-            u"inv_no:11 of_no:3 ret_no:11 ref_bill:11 p_bill:20 inv_type:1 inv_date:10 inv_time:11 "
-            u"warn_date:10 ret_date:10 cust_no:10 cust_name:50 cust_card:13 cust_birth:10 sale_no:10 "
-            u"sale_name:50 ref_order:50 tax_rate:D total:D discount:D tax:D sum_total:D due_date:10 "
-            u"get_bill:10 fg_bill:I get_money:10 fg_money:I money_ok:10 fg_ok:I cust_cre:6 cust_disc:D "
-            u"earn:D fp:1 fg_end:1 fg_bye:1 after_discount:D cash:D mon_type:1 mon_val:D "_s},
-        {u"order0"_s,
-            u"inv_no:11 of_no:3 ret_no:11 ref_bill:11 p_bill:20 inv_type:1 inv_date:10 inv_time:11 "
-            u"warn_date:10 ret_date:10 cust_no:10 cust_name:50 cust_card:13 cust_birth:10 sale_no:10 "
-            u"sale_name:50 ref_order:20 tax_rate:D total:D discount:D tax:D sum_total:D due_date:10 "
-            u"get_bill:10 fg_bill:I get_money:10 fg_money:I money_ok:10 fg_ok:I cust_cre:6 cust_disc:D "
-            u"earn:D fp:1 fg_end:1 fg_bye:1 after_discount:D cash:D mon_type:1 mon_val:D "_s},
-        {u"tmpord"_s,
-            u"inv_no:11 of_no:3 ret_no:11 ref_bill:11 p_bill:20 inv_type:1 inv_date:10 inv_time:11 "
-            u"warn_date:10 ret_date:10 cust_no:10 cust_name:50 cust_card:13 cust_birth:10 sale_no:10 "
-            u"sale_name:50 ref_order:50 tax_rate:D total:D discount:D tax:D sum_total:D due_date:10 "
-            u"get_bill:10 fg_bill:I get_money:10 fg_money:I money_ok:10 fg_ok:I cust_cre:6 cust_disc:D "
-            u"earn:D fp:1 fg_end:1 fg_bye:1 after_discount:D cash:D mon_type:1 mon_val:D "_s},
-        {u"quotation"_s,
-            u"inv_no:11 of_no:3 ret_no:11 ref_bill:11 p_bill:20 inv_type:1 inv_date:10 inv_time:11 "
-            u"warn_date:10 ret_date:10 cust_no:10 cust_name:50 cust_card:13 cust_birth:10 sale_no:10 "
-            u"sale_name:50 ref_order:50 tax_rate:D total:D discount:D tax:D sum_total:D due_date:10 "
-            u"get_bill:10 fg_bill:I get_money:10 fg_money:I money_ok:10 fg_ok:I cust_cre:6 cust_disc:D "
-            u"earn:D fp:1 fg_end:1 fg_bye:1 after_discount:D cash:D mon_type:1 mon_val:D "_s},
-        {u"invoice1"_s,
-            u"auto:K inv_no:11 of_no:3 inv_ref:11 inv_date:10 inv_time:11 cust_no:10 pro_no:15 pro_name:50 "
-            u"pro_mix:5 attrib:40 attrib2:40 pro_qty:D pro_sale:D pro_result:D pro_unit:10 unit_price:D "
-            u"type_price:1 pro_sprice:D pro_sp2:D pro_sp3:D pro_sp4:D pro_sp5:D earn:D warn_date:10 "
-            u"exp_date:10 discount:D v_status:1 price:D s_price:D fg_bill:I p_bill:11 tax_rate:D tax:D "
-            u"old_total:D total:D cut_stock:1 stk_post:D "_s},
-        {u"order1"_s,
-            u"auto:K inv_no:11 of_no:3 inv_ref:11 inv_date:10 inv_time:11 cust_no:10 pro_no:15 pro_name:50 "
-            u"pro_mix:5 attrib:40 attrib2:40 pro_qty:D pro_sale:D pro_result:D pro_unit:10 unit_price:D "
-            u"type_price:1 pro_sprice:D pro_sp2:D pro_sp3:D pro_sp4:D pro_sp5:D earn:D warn_date:10 "
-            u"exp_date:10 discount:D v_status:1 price:D s_price:D fg_bill:I p_bill:11 tax_rate:D tax:D "
-            u"old_total:D total:D cut_stock:1 stk_post:D "_s},
-        {u"tmpord1"_s,
-            u"auto:K inv_no:11 of_no:3 inv_ref:11 inv_date:10 inv_time:11 cust_no:10 pro_no:15 pro_name:50 "
-            u"pro_mix:5 attrib:40 attrib2:40 pro_qty:D pro_sale:D pro_result:D pro_unit:10 unit_price:D "
-            u"type_price:1 pro_sprice:D pro_sp2:D pro_sp3:D pro_sp4:D pro_sp5:D earn:D warn_date:10 "
-            u"exp_date:10 discount:D v_status:1 price:D s_price:D fg_bill:I p_bill:11 tax_rate:D tax:D "
-            u"old_total:D total:D cut_stock:1 stk_post:D "_s},
+        {u"velmsys"_s, u"of_id:I of_default:1 of_no:3 of_name:80 of_branch:80 of_add1:80 of_add2:80 of_add3:80 "
+                       u"of_add4:80 of_zip:5 of_add5:1 of_taxid:13 of_tel:25 of_fax:25 of_email:50 of_phead:1 "
+                       u"of_state:1 prefix0:4 prefix1:4 prefix2:4 prefix3:4 prefix4:4 prefix5:4 prefix6:4 prefix7:4 "
+                       u"prefix8:4 prefix9:4 line1:1 line2:1 line3:1 line4:1 line5:2 line6:2 line9:1 view1:1 view2:1 "
+                       u"view3:1 view4:1 head1:80 head2:80 head3:80 head4:80 foot1:80 foot2:80 foot3:80 foot4:80 "
+                       u"prn_top:D prn_left:D prn_c_top:D prn_c_left:D prn_preview:1 prn_logo:1 com_port:1 "
+                       u"skin_business:1 skin_service:1 skin_rent:1 have_vat:1 type_vat:1 app_path:100 pack:20 "
+                       u"pos_chk_stk:1 pos_print:1 hide_date:1 os:1 langque:1 fg_stock:1 cheque_top:D cheque_left:D "
+                       u"print_copy:I pos_confirm:1 ctrl_stk:1 auto_mix:1 pos_pass:1 touch:1 of_version:10 fg_sn:1 "
+                       u"lang_bill:1 "_s},
+        {u"que"_s, u"que_id:K of_no:3 que_srv_n:11 que_srv_v:11 que_ord_n:11 que_ord_v:11 que_quo_n:11 "
+                   u"que_quo_v:11 que_inv_n:11 que_inv_v:11 que_quo2_n:11 que_quo2_v:11 que_ren_n:11 que_ren_v:11 "
+                   u"que_ret_n:11 que_ret_v:11 rent_ord_n:11 rent_ord_v:11 serv_ord_n:11 serv_ord_v:11 "_s},
+        {u"product"_s, u"pro_no:15 pro_name:50 attrib:20 pro_brand:40 pro_group:5 how_no:5 pro_type:100 "
+                       u"pro_function:40 pro_search:100 pro_bprice:D pro_sprice:D pro_rprice:D earn:D fine:D f_vat:1 "
+                       u"warn_term:10 pro_total:D pro_unit:10 pro_pack:15 pro_rorder:D last_buy:10 last_sale:10 "
+                       u"inven_no:40 inv_no:11 fp:1 pro_sp2:D pro_sp3:D pro_sp4:D pro_sp5:D cut_stock:1 tax_rate:D "
+                       u"lot_default:20 scale1:D scale2:D scale3:D scale4:D scale5:D pro_mix:5 scale1_mix:D "
+                       u"scale2_mix:D scale3_mix:D scale4_mix:D scale5_mix:D price1_mix:D price2_mix:D price3_mix:D "
+                       u"price4_mix:D price5_mix:D type_price:1 "_s},
+        {u"customer"_s, u"cust_no:10 cust_flag:1 cust_head:6 cust_name:100 cust_card:13 cust_birth:10 cust_attn:50 "
+                        u"cust_add1:80 cust_add2:80 cust_add3:80 cust_add4:80 cust_add5:1 cust_zip:5 cust_tel:25 "
+                        u"cust_fax:25 cust_email:100 cust_cre:6 cust_disc:D cust_group:1 cust_favorite:200 "_s},
+        {u"supply"_s, u"cust_no:10 cust_flag:1 cust_head:6 cust_name:100 cust_card:13 cust_birth:10 cust_attn:50 "
+                      u"cust_add1:80 cust_add2:80 cust_add3:80 cust_add4:80 cust_add5:1 cust_zip:5 cust_tel:25 "
+                      u"cust_fax:25 cust_email:100 cust_cre:6 cust_disc:D cust_group:5 cust_rem:200 "_s},
+        {u"sale"_s, u"sale_no:10 sale_name:80 sale_com:D sale_add1:80 sale_add2:80 sale_add3:80 sale_add4:80 "
+                    u"sale_zip:5 sale_tel:25 sale_email:100 salary:D div_no:3 sale_rem:200 "_s},
+        {u"market"_s, u"usrname:16 passwd:128 name:40 position:20 ac1:I ac2:I ac3:I ac4:I ac5:I ac6:I ac7:I ac8:I "
+                      u"ac9:I ac10:I ac11:I ac12:I ac13:I ac14:I ac15:I ac16:I ac17:I ac18:I ac19:I ac20:I ac21:I "
+                      u"ac22:I ac23:I ac24:I ac25:I ac26:I ac27:I ac28:I ac29:I ac30:I per_no:10 type_user:1 "_s},
+        {u"how"_s, u"how_no:5 how_type:20 how_to1:100 how_to2:100 how_to3:100 how_to4:100 "_s},
+        {u"scale"_s, u"auto:K scale1:D scale2:D scale3:D scale4:D scale5:D scale6:D scale7:D scale8:D attrib:20 "_s},
+        {u"scale_mix"_s, u"auto:K pro_mix:5 pro_qty1:D pro_price1:D pro_qty2:D pro_price2:D pro_qty3:D pro_price3:D "
+                         u"pro_qty4:D pro_price4:D pro_qty5:D pro_price5:D attrib:20 "_s},
+        {u"suit"_s, u"suit_no:15 suit_name:80 "_s},
+        {u"suit1"_s, u"auto:K suit_no:15 pro_no:15 pro_name:50 pro_qty:D pro_unit:10 pro_group:5 earn:D "
+                     u"warn_date:10 unit_price:D discount:D sum:D tax_rate:D tax:D total:D cut_stock:1 stk_post:D "_s},
+        {u"declare_product"_s, u"de_no:3 de_show:3 de_pict:17 de_aliase:15 de_pro_no:13 de_pro_name:40 "_s},
+        {u"money_ext"_s, u"mon_type:1 mon_name:20 mon_date:10 mon_local:D "_s},
+        {u"invoice"_s, u"inv_no:11 of_no:3 ret_no:11 ref_bill:11 p_bill:20 inv_type:1 inv_date:10 inv_time:11 "
+                       u"warn_date:10 ret_date:10 cust_no:10 cust_name:50 cust_card:13 cust_birth:10 sale_no:10 "
+                       u"sale_name:50 ref_order:50 tax_rate:D total:D discount:D tax:D sum_total:D due_date:10 "
+                       u"get_bill:10 fg_bill:I get_money:10 fg_money:I money_ok:10 fg_ok:I cust_cre:6 cust_disc:D "
+                       u"earn:D fp:1 fg_end:1 fg_bye:1 after_discount:D cash:D mon_type:1 mon_val:D "_s},
+        {u"order0"_s, u"inv_no:11 of_no:3 ret_no:11 ref_bill:11 p_bill:20 inv_type:1 inv_date:10 inv_time:11 "
+                      u"warn_date:10 ret_date:10 cust_no:10 cust_name:50 cust_card:13 cust_birth:10 sale_no:10 "
+                      u"sale_name:50 ref_order:20 tax_rate:D total:D discount:D tax:D sum_total:D due_date:10 "
+                      u"get_bill:10 fg_bill:I get_money:10 fg_money:I money_ok:10 fg_ok:I cust_cre:6 cust_disc:D "
+                      u"earn:D fp:1 fg_end:1 fg_bye:1 after_discount:D cash:D mon_type:1 mon_val:D "_s},
+        {u"tmpord"_s, u"inv_no:11 of_no:3 ret_no:11 ref_bill:11 p_bill:20 inv_type:1 inv_date:10 inv_time:11 "
+                      u"warn_date:10 ret_date:10 cust_no:10 cust_name:50 cust_card:13 cust_birth:10 sale_no:10 "
+                      u"sale_name:50 ref_order:50 tax_rate:D total:D discount:D tax:D sum_total:D due_date:10 "
+                      u"get_bill:10 fg_bill:I get_money:10 fg_money:I money_ok:10 fg_ok:I cust_cre:6 cust_disc:D "
+                      u"earn:D fp:1 fg_end:1 fg_bye:1 after_discount:D cash:D mon_type:1 mon_val:D "_s},
+        {u"quotation"_s, u"inv_no:11 of_no:3 ret_no:11 ref_bill:11 p_bill:20 inv_type:1 inv_date:10 inv_time:11 "
+                         u"warn_date:10 ret_date:10 cust_no:10 cust_name:50 cust_card:13 cust_birth:10 sale_no:10 "
+                         u"sale_name:50 ref_order:50 tax_rate:D total:D discount:D tax:D sum_total:D due_date:10 "
+                         u"get_bill:10 fg_bill:I get_money:10 fg_money:I money_ok:10 fg_ok:I cust_cre:6 cust_disc:D "
+                         u"earn:D fp:1 fg_end:1 fg_bye:1 after_discount:D cash:D mon_type:1 mon_val:D "_s},
+        {u"invoice1"_s, u"auto:K inv_no:11 of_no:3 inv_ref:11 inv_date:10 inv_time:11 cust_no:10 pro_no:15 pro_name:50 "
+                        u"pro_mix:5 attrib:40 attrib2:40 pro_qty:D pro_sale:D pro_result:D pro_unit:10 unit_price:D "
+                        u"type_price:1 pro_sprice:D pro_sp2:D pro_sp3:D pro_sp4:D pro_sp5:D earn:D warn_date:10 "
+                        u"exp_date:10 discount:D v_status:1 price:D s_price:D fg_bill:I p_bill:11 tax_rate:D tax:D "
+                        u"old_total:D total:D cut_stock:1 stk_post:D "_s},
+        {u"order1"_s, u"auto:K inv_no:11 of_no:3 inv_ref:11 inv_date:10 inv_time:11 cust_no:10 pro_no:15 pro_name:50 "
+                      u"pro_mix:5 attrib:40 attrib2:40 pro_qty:D pro_sale:D pro_result:D pro_unit:10 unit_price:D "
+                      u"type_price:1 pro_sprice:D pro_sp2:D pro_sp3:D pro_sp4:D pro_sp5:D earn:D warn_date:10 "
+                      u"exp_date:10 discount:D v_status:1 price:D s_price:D fg_bill:I p_bill:11 tax_rate:D tax:D "
+                      u"old_total:D total:D cut_stock:1 stk_post:D "_s},
+        {u"tmpord1"_s, u"auto:K inv_no:11 of_no:3 inv_ref:11 inv_date:10 inv_time:11 cust_no:10 pro_no:15 pro_name:50 "
+                       u"pro_mix:5 attrib:40 attrib2:40 pro_qty:D pro_sale:D pro_result:D pro_unit:10 unit_price:D "
+                       u"type_price:1 pro_sprice:D pro_sp2:D pro_sp3:D pro_sp4:D pro_sp5:D earn:D warn_date:10 "
+                       u"exp_date:10 discount:D v_status:1 price:D s_price:D fg_bill:I p_bill:11 tax_rate:D tax:D "
+                       u"old_total:D total:D cut_stock:1 stk_post:D "_s},
         {u"quotation1"_s,
             u"auto:K inv_no:11 of_no:3 inv_ref:11 inv_date:10 inv_time:11 cust_no:10 pro_no:15 pro_name:50 "
             u"pro_mix:5 attrib:40 attrib2:40 pro_qty:D pro_sale:D pro_result:D pro_unit:10 unit_price:D "
@@ -128,8 +107,7 @@ const QList<std::pair<QString, QString>>& expectedTables()
             u"inv_no:20 inv_date:10 inv_time:11 due_date:10 cust_no:10 cust_name:80 sum_total:D fg_ok:I "
             u"pro_no:15 pro_name:50 attrib:20 pro_qty:D pro_unit:10 unit_bprice:D unit_price:D tax_rate:D "
             u"bprice:D price:D tax:D "_s},
-        {u"tmp_pro_point"_s,
-            u"pro_no:15 pro_name:50 mpro_total:D mpro_rorder:D "_s},
+        {u"tmp_pro_point"_s, u"pro_no:15 pro_name:50 mpro_total:D mpro_rorder:D "_s},
     };
     return tables;
 }
@@ -184,7 +162,7 @@ void TestSchema::everyTableAndColumn()
         const QString code = expected[index].section(u':', 1, 1);
         QCOMPARE(info.value(1).toString(), name);
         QCOMPARE(info.value(2).toString(), declared(code));
-        QCOMPARE(info.value(5).toInt() == 1, code == u"K"_s);   // the row id is the key
+        QCOMPARE(info.value(5).toInt() == 1, code == u"K"_s);  // the row id is the key
         ++index;
     }
     QCOMPARE(index, expected.size());
@@ -202,7 +180,7 @@ void TestSchema::noOtherTables()
     QStringList expected;
     for (const auto& entry : expectedTables())
         expected << entry.first;
-    expected << u"stock_lot"_s;   // the stock sums kept by triggers
+    expected << u"stock_lot"_s;  // the stock sums kept by triggers
     expected.sort();
     QCOMPARE(present, expected);
 }
@@ -226,9 +204,8 @@ void TestSchema::keysRefuseDuplicates_data()
     QTest::newRow("login name in other letter case")
         << u"insert into market (usrname, per_no) values ('Clerk', 'X1')"_s
         << u"insert into market (usrname, per_no) values ('CLERK', 'X2')"_s;
-    QTest::newRow("staff code of an account")
-        << u"insert into market (usrname, per_no) values ('clerk1', 'X1')"_s
-        << u"insert into market (usrname, per_no) values ('clerk2', 'X1')"_s;
+    QTest::newRow("staff code of an account") << u"insert into market (usrname, per_no) values ('clerk1', 'X1')"_s
+                                              << u"insert into market (usrname, per_no) values ('clerk2', 'X1')"_s;
 }
 
 void TestSchema::keysRefuseDuplicates()
@@ -253,9 +230,8 @@ void TestSchema::statementsUseAnIndex_data()
     QTest::newRow("header by number") << u"select * from invoice where inv_no = 'X'"_s;
     QTest::newRow("highest number of a series")
         << u"select inv_no from order0 where "_s + korvel::seriesCondition() + u" order by inv_no desc limit 1"_s;
-    QTest::newRow("a series in number order")
-        << u"select inv_no, inv_date, cust_name from invoice where "_s + korvel::seriesCondition()
-               + u" order by inv_no"_s;
+    QTest::newRow("a series in number order") << u"select inv_no, inv_date, cust_name from invoice where "_s
+                                                     + korvel::seriesCondition() + u" order by inv_no"_s;
     QTest::newRow("customer by telephone") << u"select * from customer where cust_tel = '0812345678'"_s;
     QTest::newRow("a page of the product list by name")
         << u"select pro_no, pro_name, lot_default from product order by pro_name, rowid limit 256 offset 512"_s;
@@ -277,8 +253,7 @@ void TestSchema::statementsUseAnIndex()
     QFETCH(QString, statement);
     TempDataFolder folder(TempDataFolder::Content::Seed);
     Db db(u"test"_s, folder.databasePath());
-    const korvel::Binds binds =
-        statement.contains(u":phead"_s) ? korvel::seriesBinds(u"BILL1"_s) : korvel::Binds();
+    const korvel::Binds binds = statement.contains(u":phead"_s) ? korvel::seriesBinds(u"BILL1"_s) : korvel::Binds();
     QSqlQuery plan = db.select(u"explain query plan "_s + statement, binds);
     QString detail;
     while (plan.next())
@@ -288,7 +263,7 @@ void TestSchema::statementsUseAnIndex()
     static const QRegularExpression tableScan(u"SCAN \\w+\\b(?! USING)"_s);
     QVERIFY2(detail.contains(u"USING"_s) && !tableScan.match(detail).hasMatch()
                  && !detail.contains(u"TEMP B-TREE FOR ORDER BY"_s),
-             qPrintable(detail));
+        qPrintable(detail));
 }
 
 void TestSchema::seedRows()
@@ -310,7 +285,7 @@ void TestSchema::seedRows()
     QCOMPARE(db.scalar(u"select count(*) from que where que_id = 1"_s).toInt(), 1);
     QCOMPARE(db.scalar(u"select group_concat(mon_type, ',') from (select mon_type from money_ext order by mon_type)"_s)
                  .toString(),
-             u"1,2,3"_s);
+        u"1,2,3"_s);
     QCOMPARE(db.scalar(u"select scale2 from scale where auto = 1"_s).toDouble(), 10.0);
     QCOMPARE(db.scalar(u"select count(*) from declare_product"_s).toInt(), 28);
     QCOMPARE(db.scalar(u"select min(de_no) || '-' || max(de_no) from declare_product"_s).toString(), u"001-028"_s);
@@ -320,7 +295,9 @@ void TestSchema::seedRows()
     QVERIFY(admin.next());
     QCOMPARE(admin.value(u"usrname"_s).toString(), u"admin"_s);
     QCOMPARE(admin.value(u"type_user"_s).toString(), u"1"_s);
-    QCOMPARE(db.scalar(u"select count(*) from sale where sale_no = :no"_s, {{u":no"_s, admin.value(u"per_no"_s)}}).toInt(), 1);
+    QCOMPARE(
+        db.scalar(u"select count(*) from sale where sale_no = :no"_s, {{u":no"_s, admin.value(u"per_no"_s)}}).toInt(),
+        1);
     const QString stored = admin.value(u"passwd"_s).toString();
     QVERIFY2(stored.startsWith(u"$argon2id$"_s), qPrintable(stored));
     QVERIFY(korvel::verifyPassword(u"1234"_s, stored));
@@ -340,7 +317,8 @@ void TestSchema::demoShop()
     int bound = 0;
     while (buttons.next()) {
         ++bound;
-        QCOMPARE(db.scalar(u"select count(*) from product where pro_no = :no"_s, {{u":no"_s, buttons.value(0)}}).toInt(), 1);
+        QCOMPARE(
+            db.scalar(u"select count(*) from product where pro_no = :no"_s, {{u":no"_s, buttons.value(0)}}).toInt(), 1);
         QVERIFY(QFile::exists(folder.path() + u"pict_button/"_s + buttons.value(1).toString()));
     }
     QVERIFY(bound >= 8);

@@ -43,7 +43,7 @@ void addProduct(const TempDataFolder& folder, const QString& code, const QString
 
 // One document line; only the columns stock looks at.
 void addLine(const TempDataFolder& folder, const QString& table, const QString& product, const QString& lot,
-             const QString& qty, int stkPost, const QString& unitPrice = u"0"_s, const QString& discount = u"0"_s)
+    const QString& qty, int stkPost, const QString& unitPrice = u"0"_s, const QString& discount = u"0"_s)
 {
     folder.exec(u"insert into "_s + table + u" (inv_no, pro_no, attrib, pro_qty, stk_post, unit_price, discount) "_s
                 + u"values ('X', '"_s + product + u"', '"_s + lot + u"', "_s + qty + u", "_s + QString::number(stkPost)
@@ -102,7 +102,7 @@ void TestStock::lotExample()
     QFETCH(Money, balance);
     TempDataFolder folder(TempDataFolder::Content::Seed);
     addLotExample(folder);
-    addLine(folder, u"order1"_s, u"OTHER"_s, lot, u"40"_s, 2);   // another product's lot of the same name
+    addLine(folder, u"order1"_s, u"OTHER"_s, lot, u"40"_s, 2);  // another product's lot of the same name
     Db db(u"test"_s, folder.databasePath());
     QCOMPARE(korvel::lotStock(db, u"P"_s, lot), lotStock);
     QCOMPARE(korvel::lotBalance(db, u"P"_s, lot), balance);
@@ -164,7 +164,7 @@ void TestStock::lineQuantityCheck_data()
     QTest::addColumn<QString>("cutStock");
     QTest::addColumn<Money>("qty");
     QTest::addColumn<Money>("balance");
-    QTest::addColumn<QVariant>("oldQty");   // null for a new line
+    QTest::addColumn<QVariant>("oldQty");  // null for a new line
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<QString>("message");
 
@@ -173,28 +173,27 @@ void TestStock::lineQuantityCheck_data()
     auto old = [](const char* qty) { return QVariant::fromValue(m(qty)); };
     QTest::newRow("sale of 13 with 12 left") << u"0"_s << 1 << u"1"_s << m("13") << m("12") << newLine << false << thai;
     QTest::newRow("sale of all 12") << u"0"_s << 2 << u"1"_s << m("12") << m("12") << newLine << true << u""_s;
-    QTest::newRow("sale of a non-stock product") << u"0"_s << 1 << u"0"_s << m("13") << m("12") << newLine << true
-                                                 << u""_s;
-    QTest::newRow("sale edited 5 to 12 with 7 left") << u"0"_s << 1 << u"1"_s << m("12") << m("7") << old("5")
-                                                     << true << u""_s;
-    QTest::newRow("sale edited 5 to 13 with 7 left") << u"0"_s << 1 << u"1"_s << m("13") << m("7") << old("5")
-                                                     << false << thai;
-    QTest::newRow("sale refused in english") << u"1"_s << 2 << u"1"_s << m("13") << m("12") << newLine << false
-                                             << u"Quantity not enough..."_s;
-    QTest::newRow("sale refused in lao, silently") << u"2"_s << 1 << u"1"_s << m("13") << m("12") << newLine
-                                                   << false << u""_s;
-    QTest::newRow("new goods received never checked") << u"0"_s << 3 << u"1"_s << m("1000") << m("-4") << newLine
-                                                      << true << u""_s;
-    QTest::newRow("receipt edited 10 to 3 with 7 left") << u"0"_s << 4 << u"1"_s << m("3") << m("7") << old("10")
-                                                        << true << u""_s;
-    QTest::newRow("receipt edited 10 to 2 with 7 left") << u"0"_s << 3 << u"1"_s << m("2") << m("7") << old("10")
-                                                        << false << thai;
-    QTest::newRow("receipt refused in english") << u"1"_s << 3 << u"1"_s << m("2") << m("7") << old("10") << false
-                                                << u"Quantity not enauge..."_s;
-    QTest::newRow("purchase order never checked") << u"0"_s << 5 << u"1"_s << m("2") << m("7") << old("10") << true
-                                                  << u""_s;
-    QTest::newRow("quotation never checked") << u"0"_s << 8 << u"1"_s << m("13") << m("12") << newLine << true
-                                             << u""_s;
+    QTest::newRow("sale of a non-stock product")
+        << u"0"_s << 1 << u"0"_s << m("13") << m("12") << newLine << true << u""_s;
+    QTest::newRow("sale edited 5 to 12 with 7 left")
+        << u"0"_s << 1 << u"1"_s << m("12") << m("7") << old("5") << true << u""_s;
+    QTest::newRow("sale edited 5 to 13 with 7 left")
+        << u"0"_s << 1 << u"1"_s << m("13") << m("7") << old("5") << false << thai;
+    QTest::newRow("sale refused in english")
+        << u"1"_s << 2 << u"1"_s << m("13") << m("12") << newLine << false << u"Quantity not enough..."_s;
+    QTest::newRow("sale refused in lao, silently")
+        << u"2"_s << 1 << u"1"_s << m("13") << m("12") << newLine << false << u""_s;
+    QTest::newRow("new goods received never checked")
+        << u"0"_s << 3 << u"1"_s << m("1000") << m("-4") << newLine << true << u""_s;
+    QTest::newRow("receipt edited 10 to 3 with 7 left")
+        << u"0"_s << 4 << u"1"_s << m("3") << m("7") << old("10") << true << u""_s;
+    QTest::newRow("receipt edited 10 to 2 with 7 left")
+        << u"0"_s << 3 << u"1"_s << m("2") << m("7") << old("10") << false << thai;
+    QTest::newRow("receipt refused in english")
+        << u"1"_s << 3 << u"1"_s << m("2") << m("7") << old("10") << false << u"Quantity not enauge..."_s;
+    QTest::newRow("purchase order never checked")
+        << u"0"_s << 5 << u"1"_s << m("2") << m("7") << old("10") << true << u""_s;
+    QTest::newRow("quotation never checked") << u"0"_s << 8 << u"1"_s << m("13") << m("12") << newLine << true << u""_s;
 }
 
 void TestStock::lineQuantityCheck()
@@ -212,7 +211,7 @@ void TestStock::lineQuantityCheck()
     ScriptedDialogs dialogs;
     const std::optional<Money> old = oldQty.isValid() ? std::optional(oldQty.value<Money>()) : std::nullopt;
     QCOMPARE(korvel::checkLineQuantity(kind, cutStock, qty, balance, old), accepted);
-    QCOMPARE(dialogs.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(dialogs.texts(), message.isEmpty() ? QStringList() : QStringList {message});
 }
 
 void TestStock::duplicateLot_data()
@@ -220,10 +219,9 @@ void TestStock::duplicateLot_data()
     QTest::addColumn<QString>("langque");
     QTest::addColumn<QString>("product");
     QTest::addColumn<QString>("lot");
-    QTest::addColumn<QString>("message");   // empty: accepted
-    QTest::newRow("received lot again")
-        << u"0"_s << u"P"_s << u"L1"_s
-        << u"รหัสสินค้า และ Lot-NO. หรือ SN ซ้ำ P  L1 ไม่สามารถบันทึกได้ ตรวจสอบด้วย... "_s;
+    QTest::addColumn<QString>("message");  // empty: accepted
+    QTest::newRow("received lot again") << u"0"_s << u"P"_s << u"L1"_s
+                                        << u"รหัสสินค้า และ Lot-NO. หรือ SN ซ้ำ P  L1 ไม่สามารถบันทึกได้ ตรวจสอบด้วย... "_s;
     QTest::newRow("english") << u"1"_s << u"P"_s << u"L1"_s << u"Duplicate Lot-NO. or SN : P  L1 Cannot save... "_s;
     QTest::newRow("lao") << u"2"_s << u"P"_s << u"L1"_s << u"Duplicate  Lot-NO. or  SN : P  L1 Cannot save... "_s;
     QTest::newRow("same lot, another product") << u"0"_s << u"Q"_s << u"L1"_s << u""_s;
@@ -248,16 +246,15 @@ void TestStock::duplicateLot()
     ScriptedDialogs dialogs;
     Db db(u"test"_s, folder.databasePath());
     QCOMPARE(korvel::checkNewReceivedLot(db, product, lot), message.isEmpty());
-    QCOMPARE(dialogs.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(dialogs.texts(), message.isEmpty() ? QStringList() : QStringList {message});
 }
 
 void TestStock::receivedLineDelete_data()
 {
     QTest::addColumn<QString>("langque");
     QTest::addColumn<QString>("sold");
-    QTest::addColumn<QString>("message");   // empty: the line may go
-    QTest::newRow("3 of 10 sold") << u"0"_s << u"3"_s
-                                  << u"Product not enought ไม่สามารถลบได้ จำนวนที่เหลือไม่พอ... "_s;
+    QTest::addColumn<QString>("message");  // empty: the line may go
+    QTest::newRow("3 of 10 sold") << u"0"_s << u"3"_s << u"Product not enought ไม่สามารถลบได้ จำนวนที่เหลือไม่พอ... "_s;
     QTest::newRow("english") << u"1"_s << u"3"_s << u"Cannot Delete... Product not enought."_s;
     QTest::newRow("lao") << u"2"_s << u"3"_s << u"Product not enought ໄມ່ສາມາຮຸລບໄດ້ ຂຳນວນທີ່ເຫລືອໄມ່ພອ"_s;
     QTest::newRow("nothing sold") << u"0"_s << u"0"_s << u""_s;
@@ -277,7 +274,7 @@ void TestStock::receivedLineDelete()
     ScriptedDialogs dialogs;
     Db db(u"test"_s, folder.databasePath());
     QCOMPARE(korvel::checkReceivedLineDelete(db, u"P"_s, u"L1"_s, m("10")), message.isEmpty());
-    QCOMPARE(dialogs.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(dialogs.texts(), message.isEmpty() ? QStringList() : QStringList {message});
 }
 
 void TestStock::goodsReceivedUpdateTheProduct_data()
@@ -315,7 +312,7 @@ void TestStock::goodsReceivedUpdateTheProduct()
     QVERIFY(db.tryWrite([&](korvel::Tx& tx) { korvel::updateProductFromReceivedLine(tx, prices); }));
 
     QCOMPARE(dialogs.shown.first().kind, ScriptedDialogs::Kind::Question);
-    QCOMPARE(dialogs.texts().mid(1), notice.isEmpty() ? QStringList() : QStringList{notice});
+    QCOMPARE(dialogs.texts().mid(1), notice.isEmpty() ? QStringList() : QStringList {notice});
     QSqlQuery product = db.select(u"select * from product where pro_no = 'P'"_s);
     QVERIFY(product.next());
     QCOMPARE(product.value(u"lot_default"_s).toString(), lotDefault);
@@ -384,7 +381,7 @@ void TestStock::sumsUseTheStockIndexes()
     QFETCH(QString, statement);
     TempDataFolder folder(TempDataFolder::Content::Seed);
     Db db(u"test"_s, folder.databasePath());
-    korvel::Binds binds{{u":mPro_No"_s, u"P"_s}};
+    korvel::Binds binds {{u":mPro_No"_s, u"P"_s}};
     if (statement.contains(u":p_sn"_s))
         binds.append({u":p_sn"_s, u"L1"_s});
     QSqlQuery plan = db.select(u"explain query plan "_s + statement, binds);
@@ -393,7 +390,7 @@ void TestStock::sumsUseTheStockIndexes()
         detail += plan.value(3).toString() + u"; "_s;
     QVERIFY2((detail.contains(u"_stock"_s) || detail.contains(u"PRIMARY KEY"_s)) && !detail.contains(u"SCAN"_s)
                  && !detail.contains(u"TEMP B-TREE"_s),
-             qPrintable(detail));
+        qPrintable(detail));
 }
 
 namespace {
@@ -402,9 +399,9 @@ namespace {
 // sums must always equal.
 Money formulaSum(Db& db, const QString& table, int stkPost, const QString& product, const QVariant& lot)
 {
-    QString sql = u"select pro_qty from "_s + table + u" where pro_no = :p and stk_post = "_s
-                  + QString::number(stkPost);
-    korvel::Binds binds{{u":p"_s, product}};
+    QString sql =
+        u"select pro_qty from "_s + table + u" where pro_no = :p and stk_post = "_s + QString::number(stkPost);
+    korvel::Binds binds {{u":p"_s, product}};
     if (lot.isValid()) {
         sql += u" and attrib = :a"_s;
         binds.append({u":a"_s, lot});
@@ -420,7 +417,7 @@ Money formulaAverageCost(Db& db, const QString& product)
 {
     QSqlQuery query = db.select(u"select unit_price, discount from order1 where pro_no = :p and attrib = '' "
                                 u"and stk_post = 2"_s,
-                                {{u":p"_s, product}});
+        {{u":p"_s, product}});
     Money sum;
     qint64 rows = 0;
     while (query.next()) {
@@ -451,32 +448,32 @@ void TestStock::keptSumsFollowEveryWrite()
     TempDataFolder folder(TempDataFolder::Content::Seed);
     Db db(u"test"_s, folder.databasePath());
     QRandomGenerator random(20240611);
-    const QStringList tables{u"order1"_s, u"invoice1"_s, u"tmpord1"_s};
-    const QVariantList products{u"P"_s, u"Q"_s, QVariant()};
-    const QVariantList lots{u""_s, u"L1"_s, u"L2"_s, QVariant()};
-    const QVariantList quantities{1, 12, 0.3333, 2.5, 1000.0001, -1, QVariant()};
-    const QVariantList prices{100, 61, 0.0001, 35.5, 12.3456, 7.77, QVariant()};
-    const QVariantList discounts{0, 10, 12.5, 33.3333, QVariant()};
-    const QVariantList movementCodes{0, 1, 2, 3};
+    const QStringList tables {u"order1"_s, u"invoice1"_s, u"tmpord1"_s};
+    const QVariantList products {u"P"_s, u"Q"_s, QVariant()};
+    const QVariantList lots {u""_s, u"L1"_s, u"L2"_s, QVariant()};
+    const QVariantList quantities {1, 12, 0.3333, 2.5, 1000.0001, -1, QVariant()};
+    const QVariantList prices {100, 61, 0.0001, 35.5, 12.3456, 7.77, QVariant()};
+    const QVariantList discounts {0, 10, 12.5, 33.3333, QVariant()};
+    const QVariantList movementCodes {0, 1, 2, 3};
     auto pick = [&](const QVariantList& values) { return values[random.bounded(int(values.size()))]; };
-    const QStringList columns{u"pro_no"_s, u"attrib"_s, u"pro_qty"_s, u"stk_post"_s, u"unit_price"_s,
-                              u"discount"_s};
-    const std::array<QVariantList, 6> columnValues{products, lots, quantities, movementCodes, prices, discounts};
+    const QStringList columns {u"pro_no"_s, u"attrib"_s, u"pro_qty"_s, u"stk_post"_s, u"unit_price"_s, u"discount"_s};
+    const std::array<QVariantList, 6> columnValues {products, lots, quantities, movementCodes, prices, discounts};
 
     for (int step = 0; step < 400; ++step) {
         const QString table = tables[random.bounded(int(tables.size()))];
         const int action = random.bounded(10);
         QString sql;
         if (action < 5) {
-            sql = u"insert into "_s + table + u" (inv_no, pro_no, attrib, pro_qty, stk_post, unit_price, discount) "
-                  u"values ('X', "_s + sqlValue(pick(products)) + u", "_s + sqlValue(pick(lots)) + u", "_s
-                  + sqlValue(pick(quantities)) + u", "_s + sqlValue(pick(movementCodes)) + u", "_s
-                  + sqlValue(pick(prices)) + u", "_s + sqlValue(pick(discounts)) + u")"_s;
+            sql = u"insert into "_s + table
+                  + u" (inv_no, pro_no, attrib, pro_qty, stk_post, unit_price, discount) "
+                    u"values ('X', "_s
+                  + sqlValue(pick(products)) + u", "_s + sqlValue(pick(lots)) + u", "_s + sqlValue(pick(quantities))
+                  + u", "_s + sqlValue(pick(movementCodes)) + u", "_s + sqlValue(pick(prices)) + u", "_s
+                  + sqlValue(pick(discounts)) + u")"_s;
         } else if (action < 8) {
             const int column = random.bounded(int(columns.size()));
-            sql = u"update "_s + table + u" set "_s + columns[column] + u" = "_s
-                  + sqlValue(pick(columnValues[column])) + u" where auto = (select auto from "_s + table
-                  + u" order by random() limit 1)"_s;
+            sql = u"update "_s + table + u" set "_s + columns[column] + u" = "_s + sqlValue(pick(columnValues[column]))
+                  + u" where auto = (select auto from "_s + table + u" order by random() limit 1)"_s;
         } else {
             sql = u"delete from "_s + table + u" where auto = (select auto from "_s + table
                   + u" order by random() limit 1)"_s;
@@ -486,12 +483,12 @@ void TestStock::keptSumsFollowEveryWrite()
             const QString context = u"step "_s + QString::number(step) + u": "_s + sql + u" / "_s + product;
             QVERIFY2(korvel::productStock(db, product)
                          == formulaSum(db, u"order1"_s, 2, product, {}) - formulaSum(db, u"invoice1"_s, 1, product, {}),
-                     qPrintable(context));
+                qPrintable(context));
             for (const QString& lot : {u""_s, u"L1"_s, u"L2"_s}) {
                 QVERIFY2(korvel::lotStock(db, product, lot)
                              == formulaSum(db, u"order1"_s, 2, product, lot)
                                     - formulaSum(db, u"invoice1"_s, 1, product, lot),
-                         qPrintable(context + u" / "_s + lot));
+                    qPrintable(context + u" / "_s + lot));
             }
             QVERIFY2(korvel::costPerUnit(db, product, u""_s) == formulaAverageCost(db, product), qPrintable(context));
         }

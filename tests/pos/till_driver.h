@@ -19,7 +19,7 @@ namespace korvel::test {
 struct ProductSpec {
     QString code {};
     QString prices = QStringLiteral("10 9 8 7 6");  // pro_sprice, pro_sp2 ... pro_sp5
-    QString total = QStringLiteral("1000");  // pro_total, the opening quantity
+    QString total = QStringLiteral("1000");         // pro_total, the opening quantity
     QString cutStock = QStringLiteral("1");
     QString typePrice = QStringLiteral("0");
     QString taxRate = QStringLiteral("7");

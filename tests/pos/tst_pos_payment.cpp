@@ -169,8 +169,8 @@ void TestPosPayment::change_data()
     QTest::addColumn<QString>("langque");
     QTest::addColumn<QString>("received");
     QTest::addColumn<QString>("message");  // the last box; empty: none after the drawer's
-    QTest::addColumn<QString>("field");  // the received field afterwards
-    QTest::addColumn<QString>("change");  // Label33
+    QTest::addColumn<QString>("field");    // the received field afterwards
+    QTest::addColumn<QString>("change");   // Label33
     QTest::addColumn<bool>("finish");
     QTest::newRow("150 on 130") << u"0"_s << u"150"_s << QString() << u"150"_s << u"20.00"_s << true;
     QTest::newRow("exactly the total") << u"0"_s << u"130.00"_s << QString() << u"130"_s << u"0.00"_s << true;
@@ -216,11 +216,11 @@ void TestPosPayment::currencies_data()
 {
     QTest::addColumn<QString>("langque");
     QTest::addColumn<QString>("price");
-    QTest::addColumn<int>("index");  // in the currency list
+    QTest::addColumn<int>("index");        // in the currency list
     QTest::addColumn<QString>("monType");  // the rate row set for the case
     QTest::addColumn<QString>("rate");
-    QTest::addColumn<QString>("label");  // Label26
-    QTest::addColumn<QString>("due");  // Label30
+    QTest::addColumn<QString>("label");        // Label26
+    QTest::addColumn<QString>("due");          // Label30
     QTest::addColumn<QString>("rateMessage");  // empty: none
     QTest::addColumn<QString>("received");
     QTest::addColumn<QString>("change");
@@ -314,8 +314,8 @@ void TestPosPayment::finishTakesTheAmountShown_data()
     // Steps on the cash page before finishing: "enter:<amount>" types and confirms,
     // "put:<amount>" leaves a typed amount unconfirmed, other names are clicked.
     QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QString>("field");  // the received field before finishing
-    QTest::addColumn<QString>("cash");  // stored; empty: the sale is not finished
+    QTest::addColumn<QString>("field");      // the received field before finishing
+    QTest::addColumn<QString>("cash");       // stored; empty: the sale is not finished
     QTest::addColumn<QStringList>("texts");  // the boxes of finishing when it does not finish
     QTest::newRow("banknotes make the amount")
         << QStringList {u"Image27"_s, u"Image29"_s, u"Image30"_s} << u"130"_s << u"130"_s << QStringList();
@@ -650,8 +650,8 @@ void TestPosPayment::reprintWithoutBills()
 void TestPosPayment::deleteBill_data()
 {
     QTest::addColumn<QString>("langque");
-    QTest::addColumn<QString>("how");  // "Esc" or the button's name
-    QTest::addColumn<QString>("refuse");  // a trigger that makes a write fail
+    QTest::addColumn<QString>("how");        // "Esc" or the button's name
+    QTest::addColumn<QString>("refuse");     // a trigger that makes a write fail
     QTest::addColumn<QStringList>("texts");  // every box, the question first
     const QString refuse = u"create trigger refuse before delete on invoice "
                            u"begin select raise(abort, 'refused'); end"_s;

@@ -60,7 +60,7 @@ void TestSalePricing::priceLevel()
     QFETCH(QString, grade);
     QFETCH(QString, price);
     QCOMPARE(korvel::unitPriceForLine(typePrice, kPrices, kThresholds, *Money::fromText(quantity), grade),
-             *Money::fromText(price));
+        *Money::fromText(price));
 }
 
 void TestSalePricing::lineAmounts_data()
@@ -81,8 +81,8 @@ void TestSalePricing::lineAmounts_data()
     // 1/3 × 3 rounds once: 0.3333 × 3 would give 0.9999.
     QTest::newRow("rounded once") << u"0.3333"_s << u"3"_s << u"0"_s << 1 << u"1"_s << u"0.9999"_s << u"0"_s
                                   << u"0.9999"_s;
-    QTest::newRow("half away from zero") << u"0.0001"_s << u"0.5"_s << u"0"_s << 1 << u"1"_s << u"0.0001"_s
-                                         << u"0"_s << u"0.0001"_s;
+    QTest::newRow("half away from zero") << u"0.0001"_s << u"0.5"_s << u"0"_s << 1 << u"1"_s << u"0.0001"_s << u"0"_s
+                                         << u"0.0001"_s;
     QTest::newRow("discount 100 %") << u"20"_s << u"2"_s << u"100"_s << 2 << u"0"_s << u"0"_s << u"0"_s << u"0"_s;
 }
 
@@ -97,7 +97,7 @@ void TestSalePricing::lineAmounts()
     QFETCH(QString, tax);
     QFETCH(QString, total);
     const auto amounts = korvel::saleLineAmounts(*Money::fromText(unitPrice), *Money::fromText(quantity),
-                                                 *Money::fromText(discount), m("7"), TaxMode{kind, typeVat});
+        *Money::fromText(discount), m("7"), TaxMode {kind, typeVat});
     QCOMPARE(amounts.price.toText(), price);
     QCOMPARE(amounts.tax.toText(), tax);
     QCOMPARE(amounts.total.toText(), total);
@@ -107,19 +107,19 @@ void TestSalePricing::billTotals_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("typeVat");
-    QTest::addColumn<QStringList>("lines");   // "qty×price-discount%"
+    QTest::addColumn<QStringList>("lines");  // "qty×price-discount%"
     QTest::addColumn<QString>("cashDiscount");
-    QTest::addColumn<QString>("expected");    // total/discount/tax/sum_total
+    QTest::addColumn<QString>("expected");  // total/discount/tax/sum_total
     QTest::newRow("lump-sum with cash discount")
-        << 1 << u"1"_s << QStringList{u"1×100-0"_s, u"1×50-0"_s} << u"20"_s << u"150/20/0/130"_s;
-    QTest::newRow("vat included") << 2 << u"1"_s << QStringList{u"1×100-0"_s, u"1×50-0"_s} << u"20"_s
+        << 1 << u"1"_s << QStringList {u"1×100-0"_s, u"1×50-0"_s} << u"20"_s << u"150/20/0/130"_s;
+    QTest::newRow("vat included") << 2 << u"1"_s << QStringList {u"1×100-0"_s, u"1×50-0"_s} << u"20"_s
                                   << u"140.19/0/9.81/150"_s;
-    QTest::newRow("vat excluded") << 2 << u"0"_s << QStringList{u"1×100-0"_s, u"1×50-0"_s} << u"0"_s
+    QTest::newRow("vat excluded") << 2 << u"0"_s << QStringList {u"1×100-0"_s, u"1×50-0"_s} << u"0"_s
                                   << u"150/0/10.5/160.5"_s;
     // Gross rounded to two decimals before the discount: 3 × 33.335 = 100.005 → 100.01.
     QTest::newRow("gross rounded to two decimals")
-        << 1 << u"1"_s << QStringList{u"3×33.335-10"_s} << u"0"_s << u"90.009/0/0/90.009"_s;
-    QTest::newRow("no lines") << 1 << u"1"_s << QStringList{} << u"20"_s << u"0/20/0/0"_s;
+        << 1 << u"1"_s << QStringList {u"3×33.335-10"_s} << u"0"_s << u"90.009/0/0/90.009"_s;
+    QTest::newRow("no lines") << 1 << u"1"_s << QStringList {} << u"20"_s << u"0/20/0/0"_s;
 }
 
 void TestSalePricing::billTotals()
@@ -134,11 +134,11 @@ void TestSalePricing::billTotals()
         const QString qty = line.section(u'×', 0, 0);
         const QString rest = line.section(u'×', 1);
         totalsLines.append({*Money::fromText(qty), *Money::fromText(rest.section(u'-', 0, 0)),
-                            *Money::fromText(rest.section(u'-', 1)), m("7")});
+            *Money::fromText(rest.section(u'-', 1)), m("7")});
     }
-    const auto totals = korvel::billTotals(totalsLines, TaxMode{kind, typeVat}, *Money::fromText(cashDiscount));
-    const QString actual = totals.total.toText() + u'/' + totals.discount.toText() + u'/' + totals.tax.toText()
-                           + u'/' + totals.sumTotal.toText();
+    const auto totals = korvel::billTotals(totalsLines, TaxMode {kind, typeVat}, *Money::fromText(cashDiscount));
+    const QString actual = totals.total.toText() + u'/' + totals.discount.toText() + u'/' + totals.tax.toText() + u'/'
+                           + totals.sumTotal.toText();
     QCOMPARE(actual, expected);
 }
 

@@ -120,12 +120,12 @@ void TestTouchTill::billRungUpWithTheKeyboardsAlone()
 
     {
         KeyboardCashier cashier({
-            {u"0"_s, u"Enter"_s},  // customer: the walk-in customer
+            {u"0"_s, u"Enter"_s},                  // customer: the walk-in customer
             {u"1"_s, u"1"_s, u"1"_s, u"Enter"_s},  // product 111
-            {u"Qty"_s},  // the quantity key
-            {u"3"_s, u"Enter"_s},  // quantity 3
+            {u"Qty"_s},                            // the quantity key
+            {u"3"_s, u"Enter"_s},                  // quantity 3
             {u"2"_s, u"2"_s, u"2"_s, u"Enter"_s},  // product 222
-            {u"type:-"_s, u"Enter"_s},  // "-" is no product
+            {u"type:-"_s, u"Enter"_s},             // "-" is no product
             {u"Esc"_s},
         });
         QTest::mouseClick(till.get(u"Edit1"_s), Qt::LeftButton);

@@ -74,7 +74,7 @@ void TestKeyboard::keysDeliverTheBuffer_data()
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QString>("displayBeforeLast");
     QTest::addColumn<QStringList>("delivered");  // empty: nothing delivered
-    QTest::addColumn<int>("next");  // -1: no keyboard follows
+    QTest::addColumn<int>("next");               // -1: no keyboard follows
 
     const int none = -1;
     const int product = int(KeyboardTarget::Product);
@@ -156,7 +156,7 @@ void TestKeyboard::physicalKeys()
     QTest::keyClick(&second, Qt::Key_Escape);
     QVERIFY(!second.isVisible());
     QCOMPARE(till.delivered.size(), 1);  // Esc delivers nothing
-    QVERIFY(!second.nextTarget());  // and ends the touch loop
+    QVERIFY(!second.nextTarget());       // and ends the touch loop
 }
 
 void TestKeyboard::panelsHiddenOnEveryClose_data()

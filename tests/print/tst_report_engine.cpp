@@ -29,14 +29,14 @@ ReportLayout smallLayout()
     layout.name = u"test"_s;
     layout.pageSize = unitsPage(kPageWidth, kPageHeight);
 
-    ReportBand title{ReportBand::Kind::Title, 50, {ReportItem::value(u"page"_s, QRectF(0, 0, 300, 20))}, {}};
+    ReportBand title {ReportBand::Kind::Title, 50, {ReportItem::value(u"page"_s, QRectF(0, 0, 300, 20))}, {}};
     title.beforePrint = [](BandPrint& print) {
         print.setText(u"page"_s, QString::number(print.page) + u" / "_s + QString::number(print.pageCount));
     };
-    ReportBand detail{ReportBand::Kind::Detail, 20, {ReportItem::lineField(u"name"_s, QRectF(0, 0, 300, 20))}, {}};
-    ReportBand summary{
+    ReportBand detail {ReportBand::Kind::Detail, 20, {ReportItem::lineField(u"name"_s, QRectF(0, 0, 300, 20))}, {}};
+    ReportBand summary {
         ReportBand::Kind::Summary, 30, {ReportItem::caption(u"end"_s, QRectF(0, 0, 300, 20), u"end"_s)}, {}};
-    ReportBand footer{ReportBand::Kind::PageFooter, 40, {ReportItem::value(u"footer"_s, QRectF(0, 0, 300, 20))}, {}};
+    ReportBand footer {ReportBand::Kind::PageFooter, 40, {ReportItem::value(u"footer"_s, QRectF(0, 0, 300, 20))}, {}};
     footer.beforePrint = [](BandPrint& print) { print.setText(u"footer"_s, print.lastPage ? u"last"_s : u"more"_s); };
     layout.bands = {title, detail, summary, footer};
     return layout;
@@ -93,10 +93,10 @@ void TestReportEngine::paginates_data()
     QTest::addColumn<int>("lineCount");
     QTest::addColumn<QList<int>>("linesPerPage");
     QTest::addColumn<int>("summaryPage");
-    QTest::newRow("no lines: title, summary, footer") << 0 << QList<int>{0} << 1;
-    QTest::newRow("lines and summary fill the page exactly") << 14 << QList<int>{14} << 1;
-    QTest::newRow("summary alone on the next page") << 15 << QList<int>{15, 0} << 2;
-    QTest::newRow("three pages") << 31 << QList<int>{15, 15, 1} << 3;
+    QTest::newRow("no lines: title, summary, footer") << 0 << QList<int> {0} << 1;
+    QTest::newRow("lines and summary fill the page exactly") << 14 << QList<int> {14} << 1;
+    QTest::newRow("summary alone on the next page") << 15 << QList<int> {15, 0} << 2;
+    QTest::newRow("three pages") << 31 << QList<int> {15, 15, 1} << 3;
 }
 
 void TestReportEngine::paginates()
@@ -141,7 +141,7 @@ void TestReportEngine::handlersShapeBands()
     };
     const PreparedReport report = prepareReport(layout, lines(5));
     QCOMPARE(report.pageCount(), 1);
-    QCOMPARE(namesOn(report, 1), (QStringList{u"L1"_s, u"L3"_s, u"L5 (5)"_s}));
+    QCOMPARE(namesOn(report, 1), (QStringList {u"L1"_s, u"L3"_s, u"L5 (5)"_s}));
     QCOMPARE(topOf(report, 1, u"name"_s, u"L3"_s), 70.0);
     // L4 is printed invisible: its band still takes its room.
     QCOMPARE(topOf(report, 1, u"name"_s, u"L5 (5)"_s), 150.0);
@@ -189,8 +189,8 @@ void TestReportEngine::bandTallerThanThePageStillPrints()
     layout.bands[1].height = 500;
     const PreparedReport report = prepareReport(layout, lines(2));
     QCOMPARE(report.pageCount(), 3);
-    QCOMPARE(namesOn(report, 1), QStringList{u"L1"_s});
-    QCOMPARE(namesOn(report, 2), QStringList{u"L2"_s});
+    QCOMPARE(namesOn(report, 1), QStringList {u"L1"_s});
+    QCOMPARE(namesOn(report, 2), QStringList {u"L2"_s});
     QCOMPARE(report.find(3, u"end"_s).size(), 1);
 }
 

@@ -107,7 +107,7 @@ void TestRefDeclare::saveStoresTheButton_data()
     QTest::addColumn<QString>("slot");
     QTest::addColumn<bool>("clear");
     QTest::addColumn<QString>("product");  // empty: none chosen
-    QTest::addColumn<QString>("typed");  // null: caption not touched
+    QTest::addColumn<QString>("typed");    // null: caption not touched
     QTest::addColumn<bool>("byEnter");
     QTest::addColumn<QStringList>("stored");  // de_aliase, de_pro_no, de_pro_name, de_pict
 

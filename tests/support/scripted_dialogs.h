@@ -30,7 +30,7 @@ public:
     std::function<void(const Shown&)> onShow;
 
     QList<Shown> shown;
-    QStringList texts() const;              // every text shown, in order
+    QStringList texts() const;  // every text shown, in order
     QString lastText() const;
     bool sawText(const QString& text) const;
     void clear() { shown.clear(); }

@@ -86,7 +86,7 @@ QString TempDataFolder::databasePath() const
 void TempDataFolder::applySharedValues() const
 {
     AppState& state = appState();
-    state = AppState{};
+    state = AppState {};
     loadSharedValues(state, path());
 }
 

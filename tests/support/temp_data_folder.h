@@ -17,7 +17,7 @@ public:
     explicit TempDataFolder(Content content = Content::Demo);
 
     bool isValid() const { return m_valid; }
-    QString path() const;            // with a trailing '/'
+    QString path() const;  // with a trailing '/'
     QString databasePath() const;
 
     // Runs statements on the database (set-up of a test case); fails the test on error.

@@ -39,7 +39,7 @@ namespace {
 
 const QString kOnlyAdministrator = u"ไม่สามารถลบข้อมูลได้...  ผู้ใช้งาน ระดับ Admin (ระดับ 1) มีเพียง USER เดียว ..."_s;
 const QString kDeleteQuestion = u"ต้องการลบข้อมูลนี้ ?"_s;
-const QString kAdminName = u"ผู้ดูแลระบบ"_s; // seed: the administrator's staff name
+const QString kAdminName = u"ผู้ดูแลระบบ"_s;  // seed: the administrator's staff name
 
 template <class T> T* child(QWidget* window, const QString& name)
 {
@@ -76,7 +76,7 @@ void typeInto(QLineEdit* field, const QString& text)
 struct StoredAccount {
     bool found = false;
     QString usrname, passwd, name, per_no, type_user;
-    QList<int> flags; // the numbers of the allowed flags
+    QList<int> flags;  // the numbers of the allowed flags
 };
 
 StoredAccount storedAccount(const TempDataFolder& folder, const QString& staffNo)
@@ -124,7 +124,7 @@ int accountCount(const TempDataFolder& folder)
     return count;
 }
 
-} // namespace
+}  // namespace
 
 class TestLoginWindow : public QObject {
     Q_OBJECT
@@ -162,7 +162,7 @@ private:
     std::unique_ptr<TempDataFolder> m_folder;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     std::unique_ptr<Tmain> m_main;
-    QStringList m_secrets; // passwords typed in this case
+    QStringList m_secrets;  // passwords typed in this case
 };
 
 void TestLoginWindow::init()
@@ -173,7 +173,7 @@ void TestLoginWindow::init()
     m_main = std::make_unique<Tmain>();
     m_secrets.clear();
     // Staff 002 and 003 exist in the demo shop; 003 has an ordinary account.
-    addAccount(*m_folder, u"kanya"_s, u"Kanya-55"_s, u"003"_s, u"Kanya"_s, u"2"_s, flagsOf({ 6, 8 }));
+    addAccount(*m_folder, u"kanya"_s, u"Kanya-55"_s, u"003"_s, u"Kanya"_s, u"2"_s, flagsOf({6, 8}));
     m_secrets << u"Kanya-55"_s;
 }
 
@@ -242,7 +242,7 @@ void TestLoginWindow::loginMatchesNameInAnyCase_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("password");
-    QTest::addColumn<int>("userType"); // 0: refused
+    QTest::addColumn<int>("userType");  // 0: refused
     QTest::newRow("as stored") << u"admin"_s << u"1234"_s << 1;
     QTest::newRow("name in capitals") << u"ADMIN"_s << u"1234"_s << 1;
     QTest::newRow("ordinary, mixed case name") << u"KaNyA"_s << u"Kanya-55"_s << 2;
@@ -274,7 +274,7 @@ void TestLoginWindow::loginMatchesNameInAnyCase()
         return;
     }
     const bool admin = userType == 1;
-    QCOMPARE(appState().login_name, name); // as typed
+    QCOMPARE(appState().login_name, name);  // as typed
     QCOMPARE(appState().user_staff_no, admin ? u"001"_s : u"003"_s);
     QCOMPARE(appState().sale_person_no, appState().user_staff_no);
     QCOMPARE(appState().sale_person_name, appState().user_staff_name);
@@ -311,14 +311,14 @@ void TestLoginWindow::missingStaffCodeStillLogsIn()
     QFETCH(QString, langque);
     QFETCH(QString, message);
     m_folder->setSetting(u"langque"_s, langque);
-    addAccount(*m_folder, u"ghost"_s, u"Ghost-12"_s, u"099"_s, u"Ghost"_s, u"2"_s, flagsOf({ 6, 9 }));
+    addAccount(*m_folder, u"ghost"_s, u"Ghost-12"_s, u"099"_s, u"Ghost"_s, u"2"_s, flagsOf({6, 9}));
     m_secrets << u"Ghost-12"_s;
     appState().sale_person_no = u"001"_s;
     appState().sale_person_name = u"before"_s;
     QWidget* window = openLogin();
     login(window, u"ghost"_s, u"Ghost-12"_s);
 
-    QCOMPARE(m_dialogs->texts(), QStringList { message });
+    QCOMPARE(m_dialogs->texts(), QStringList {message});
     QCOMPARE(appState().user_type, 2);
     QCOMPARE(appState().user_staff_no, u"099"_s);
     QCOMPARE(appState().user_staff_name, QString());
@@ -344,10 +344,10 @@ void TestLoginWindow::accountPanelOnlyForAdministrators()
     login(window, u"admin"_s, u"1234"_s);
     QCOMPARE(window->width(), 792);
     QVERIFY(panel->isVisibleTo(window));
-    QVERIFY(!child<QWidget>(window, u"Panel3"_s)->isVisibleTo(window)); // the staff picker
-    QVERIFY(pushButton(window, u"Button5"_s)->isEnabled()); // Edit
-    QVERIFY(!pushButton(window, u"Button6"_s)->isEnabled()); // Save
-    QVERIFY(!pushButton(window, u"Button7"_s)->isEnabled()); // Cancel
+    QVERIFY(!child<QWidget>(window, u"Panel3"_s)->isVisibleTo(window));  // the staff picker
+    QVERIFY(pushButton(window, u"Button5"_s)->isEnabled());              // Edit
+    QVERIFY(!pushButton(window, u"Button6"_s)->isEnabled());             // Save
+    QVERIFY(!pushButton(window, u"Button7"_s)->isEnabled());             // Cancel
 
     // The next person at the keyboard fails: the panel closes, the menu stays as last applied.
     login(window, u"kanya"_s, u"wrong-1"_s);
@@ -364,18 +364,18 @@ void TestLoginWindow::accountPanelOnlyForAdministrators()
 
 void TestLoginWindow::posFlagBetweenLogins()
 {
-    addAccount(*m_folder, u"till"_s, u"Till-31"_s, u"002"_s, u"Till"_s, u"2"_s, flagsOf({ 15 }));
+    addAccount(*m_folder, u"till"_s, u"Till-31"_s, u"002"_s, u"Till"_s, u"2"_s, flagsOf({15}));
     m_secrets << u"Till-31"_s;
     QWidget* window = openLogin();
     login(window, u"till"_s, u"Till-31"_s);
     QVERIFY(reachable(*m_main, u"mmpos_quick"_s));
-    QVERIFY(reachable(*m_main, u"mmcashdrawer"_s) == false); // the drawer needs its own flag
+    QVERIFY(reachable(*m_main, u"mmcashdrawer"_s) == false);  // the drawer needs its own flag
 
     QPointer<QWidget> guard = window;
     window->close();
     QTRY_VERIFY(!guard);
     window = openLogin();
-    login(window, u"kanya"_s, u"Kanya-55"_s); // no point-of-sale flag
+    login(window, u"kanya"_s, u"Kanya-55"_s);  // no point-of-sale flag
     QVERIFY(!m_main->command(u"mmpos"_s)->isEnabled());
     QVERIFY(m_main->command(u"mmpos_quick"_s)->isEnabled());
     QVERIFY(!reachable(*m_main, u"mmpos_quick"_s));
@@ -387,7 +387,7 @@ void TestLoginWindow::logoutRestrictsEverything()
     for (const QString& command : korvel::restrictedCommands()) {
         QAction* action = m_main->command(command);
         if (!action->isVisible())
-            continue; // a hidden command is never enabled, whatever its flag
+            continue;  // a hidden command is never enabled, whatever its flag
         const bool never = command == u"mmrep_ana_in"_s || command == u"mmrep_ana_out"_s;
         QVERIFY2(action->isEnabled() != never, qPrintable(command));
     }
@@ -451,7 +451,7 @@ void TestLoginWindow::saveInAddMode_data()
     QTest::addColumn<QString>("usrname");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("again");
-    QTest::addColumn<QString>("message"); // empty: none
+    QTest::addColumn<QString>("message");  // empty: none
     QTest::addColumn<bool>("saved");
 
     const QString sixteen = u"abcdefghijklmnop"_s;
@@ -502,7 +502,7 @@ void TestLoginWindow::saveInAddMode()
     typeInto(edit(window, u"Edit6"_s), again);
     QTest::mouseClick(pushButton(window, u"Button6"_s), Qt::LeftButton);
 
-    QCOMPARE(m_dialogs->texts(), message.isEmpty() ? QStringList {} : QStringList { message });
+    QCOMPARE(m_dialogs->texts(), message.isEmpty() ? QStringList {} : QStringList {message});
     QCOMPARE(accountCount(*m_folder), before + (saved ? 1 : 0));
     // A refused Save stays in add mode with the fields as typed.
     QCOMPARE(pushButton(window, u"Button6"_s)->isEnabled(), !saved);
@@ -514,7 +514,7 @@ void TestLoginWindow::saveInAddMode()
     const StoredAccount account = storedAccount(*m_folder, staffNo);
     QCOMPARE(account.usrname, usrname);
     QVERIFY(korvel::verifyPassword(password, account.passwd));
-    QCOMPARE(edit(window, u"Edit4"_s)->text(), usrname); // the panel shows the new account
+    QCOMPARE(edit(window, u"Edit4"_s)->text(), usrname);  // the panel shows the new account
     QVERIFY(edit(window, u"Edit5"_s)->text().isEmpty());
 }
 
@@ -551,8 +551,8 @@ void TestLoginWindow::editRefusals()
         typeInto(edit(window, field), value);
     QTest::mouseClick(pushButton(window, u"Button6"_s), Qt::LeftButton);
 
-    QCOMPARE(m_dialogs->texts(), message.isEmpty() ? QStringList {} : QStringList { message });
-    QVERIFY(pushButton(window, u"Button6"_s)->isEnabled()); // still in edit mode
+    QCOMPARE(m_dialogs->texts(), message.isEmpty() ? QStringList {} : QStringList {message});
+    QVERIFY(pushButton(window, u"Button6"_s)->isEnabled());  // still in edit mode
     const StoredAccount after = storedAccount(*m_folder, staffNo);
     QCOMPARE(after.usrname, before.usrname);
     QCOMPARE(after.type_user, before.type_user);
@@ -574,7 +574,7 @@ void TestLoginWindow::editKeepsOrReplacesPassword()
     StoredAccount stored = storedAccount(*m_folder, u"003"_s);
     QCOMPARE(stored.usrname, u"kanya2"_s);
     QCOMPARE(stored.passwd, hashBefore);
-    QCOMPARE(stored.flags, (QList<int> { 6, 7, 8 }));
+    QCOMPARE(stored.flags, (QList<int> {6, 7, 8}));
     QCOMPARE(edit(window, u"Edit4"_s)->text(), u"kanya2"_s);
     QVERIFY(edit(window, u"Edit4"_s)->isReadOnly());
     // Someone else's account: the administrator's menu stays as it was.
@@ -597,11 +597,11 @@ void TestLoginWindow::deleteRules_data()
     QTest::addColumn<bool>("yes");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<bool>("deleted");
-    QTest::newRow("only administrator") << false << u"admin"_s << true << QStringList { kOnlyAdministrator } << false;
-    QTest::newRow("one of two administrators") << true << u"admin"_s << true << QStringList { kDeleteQuestion } << true;
-    QTest::newRow("the other administrator") << true << u"boss"_s << true << QStringList { kDeleteQuestion } << true;
-    QTest::newRow("ordinary, answered no") << false << u"kanya"_s << false << QStringList { kDeleteQuestion } << false;
-    QTest::newRow("ordinary, answered yes") << false << u"kanya"_s << true << QStringList { kDeleteQuestion } << true;
+    QTest::newRow("only administrator") << false << u"admin"_s << true << QStringList {kOnlyAdministrator} << false;
+    QTest::newRow("one of two administrators") << true << u"admin"_s << true << QStringList {kDeleteQuestion} << true;
+    QTest::newRow("the other administrator") << true << u"boss"_s << true << QStringList {kDeleteQuestion} << true;
+    QTest::newRow("ordinary, answered no") << false << u"kanya"_s << false << QStringList {kDeleteQuestion} << false;
+    QTest::newRow("ordinary, answered yes") << false << u"kanya"_s << true << QStringList {kDeleteQuestion} << true;
 }
 
 void TestLoginWindow::deleteRules()
@@ -612,7 +612,7 @@ void TestLoginWindow::deleteRules()
     QFETCH(QStringList, texts);
     QFETCH(bool, deleted);
     if (secondAdministrator) {
-        addAccount(*m_folder, u"boss"_s, u"Boss-77"_s, u"002"_s, u"Boss"_s, u"1"_s, flagsOf({ 1 }));
+        addAccount(*m_folder, u"boss"_s, u"Boss-77"_s, u"002"_s, u"Boss"_s, u"1"_s, flagsOf({1}));
         m_secrets << u"Boss-77"_s;
     }
     const QString staffNo = account == u"admin"_s ? u"001"_s : account == u"boss"_s ? u"002"_s : u"003"_s;
@@ -630,7 +630,7 @@ void TestLoginWindow::deleteRules()
 void TestLoginWindow::newOrdinaryAccountSeesOnlyItsCommands()
 {
     QWidget* window = loginAsAdmin();
-    showAccount(window, u"kanya"_s); // the type choice shows "2 USER", which Add keeps
+    showAccount(window, u"kanya"_s);  // the type choice shows "2 USER", which Add keeps
     QTest::mouseClick(pushButton(window, u"Button4"_s), Qt::LeftButton);
     QVERIFY(!child<QCheckBox>(window, u"CheckBox6"_s)->isChecked());
 
@@ -641,7 +641,7 @@ void TestLoginWindow::newOrdinaryAccountSeesOnlyItsCommands()
     edit(window, u"Edit8"_s)->setText(u"00"_s);
     press(child<QRadioButton>(window, u"RadioButton2"_s));
     QVERIFY(edit(window, u"Edit8"_s)->text().isEmpty());
-    edit(window, u"Edit8"_s)->setText(u"นางสาว"_s); // Thai cannot be typed as key events
+    edit(window, u"Edit8"_s)->setText(u"นางสาว"_s);  // Thai cannot be typed as key events
     QTest::keyClick(edit(window, u"Edit8"_s), Qt::Key_Return);
     QCOMPARE(window->focusWidget(), child<QTableView>(window, u"DBGrid1"_s));
     QTest::mouseClick(pushButton(window, u"Button11"_s), Qt::LeftButton);
@@ -663,7 +663,7 @@ void TestLoginWindow::newOrdinaryAccountSeesOnlyItsCommands()
         QVERIFY(child<QCheckBox>(window, u"CheckBox"_s + QString::number(flag))->isChecked());
     QTest::mouseClick(toggle, Qt::LeftButton);
     QCOMPARE(toggle->text(), u"เลือกทั้งหมด"_s);
-    for (int flag : { 6, 15, 25 })
+    for (int flag : {6, 15, 25})
         press(child<QCheckBox>(window, u"CheckBox"_s + QString::number(flag)));
 
     QTest::keyClick(edit(window, u"Edit6"_s), Qt::Key_Return);
@@ -675,9 +675,9 @@ void TestLoginWindow::newOrdinaryAccountSeesOnlyItsCommands()
     QCOMPARE(stored.usrname, u"suda"_s);
     QCOMPARE(stored.name, u"นางสาวสุดา ขายเก่ง"_s);
     QCOMPARE(stored.type_user, u"2"_s);
-    QCOMPARE(stored.flags, (QList<int> { 6, 15, 25 }));
+    QCOMPARE(stored.flags, (QList<int> {6, 15, 25}));
     QVERIFY(korvel::verifyPassword(u"Suda-2024"_s, stored.passwd));
-    QVERIFY(reachable(*m_main, u"mmCheck_Head"_s)); // still the administrator's menu
+    QVERIFY(reachable(*m_main, u"mmCheck_Head"_s));  // still the administrator's menu
 
     QPointer<QWidget> guard = window;
     QTest::mouseClick(pushButton(window, u"Button3"_s), Qt::LeftButton);
@@ -686,10 +686,10 @@ void TestLoginWindow::newOrdinaryAccountSeesOnlyItsCommands()
     login(window, u"suda"_s, u"Suda-2024"_s);
     QCOMPARE(window->width(), 204);
     QCOMPARE(child<QLabel>(window, u"Label2"_s)->text(), u"002 : นางสาวสุดา ขายเก่ง"_s);
-    for (const QString& command : { u"mminstock"_s, u"mmpos_quick"_s, u"mmrep_product"_s, u"mmrep_best_sale"_s })
+    for (const QString& command : {u"mminstock"_s, u"mmpos_quick"_s, u"mmrep_product"_s, u"mmrep_best_sale"_s})
         QVERIFY2(reachable(*m_main, command), qPrintable(command));
-    for (const QString& command : { u"mmCheck_Head"_s, u"mmoutstock"_s, u"mmcashdrawer"_s, u"mmref_product"_s,
-             u"mmrep_in_stock_sn"_s, u"mmrep_cust"_s, u"mmref_sys"_s })
+    for (const QString& command : {u"mmCheck_Head"_s, u"mmoutstock"_s, u"mmcashdrawer"_s, u"mmref_product"_s,
+             u"mmrep_in_stock_sn"_s, u"mmrep_cust"_s, u"mmref_sys"_s})
         QVERIFY2(!reachable(*m_main, command), qPrintable(command));
     QCOMPARE(appState().edit_granted, 0);
 }

@@ -24,7 +24,7 @@ using korvel::test::TempDataFolder;
 
 namespace {
 
-const QSet<QString> kNeverEnabled = { u"mmrep_ana_in"_s, u"mmrep_ana_out"_s };
+const QSet<QString> kNeverEnabled = {u"mmrep_ana_in"_s, u"mmrep_ana_out"_s};
 
 QSet<QString> governedCommands()
 {
@@ -36,7 +36,7 @@ QSet<QString> governedCommands()
     return governed;
 }
 
-} // namespace
+}  // namespace
 
 class TestMenuPermissions : public QObject {
     Q_OBJECT
@@ -77,26 +77,26 @@ void TestMenuPermissions::flagsReachCommands_data()
     QTest::addColumn<QStringList>("unreached");
     QTest::addColumn<int>("editGranted");
 
-    QTest::newRow("no flags") << QList<int> {} << QStringList { u"mmlogin1"_s, u"mmEXIT"_s, u"mmabout_about"_s }
-                              << QStringList { u"mmCheck_Head"_s, u"mmpos"_s, u"mminstock"_s, u"mmrep_cust"_s } << 0;
+    QTest::newRow("no flags") << QList<int> {} << QStringList {u"mmlogin1"_s, u"mmEXIT"_s, u"mmabout_about"_s}
+                              << QStringList {u"mmCheck_Head"_s, u"mmpos"_s, u"mminstock"_s, u"mmrep_cust"_s} << 0;
     QTest::newRow("report product without buy-sale")
-        << QList<int> { 25 } << QStringList { u"mmrep_product"_s, u"mmrep_pro"_s }
-        << QStringList { u"mmrep_in_stock_sn"_s, u"mmrep_out_stock_sn"_s, u"mmrep_buy"_s } << 0;
+        << QList<int> {25} << QStringList {u"mmrep_product"_s, u"mmrep_pro"_s}
+        << QStringList {u"mmrep_in_stock_sn"_s, u"mmrep_out_stock_sn"_s, u"mmrep_buy"_s} << 0;
     QTest::newRow("buy-sale without report product")
-        << QList<int> { 26 } << QStringList { u"mmrep_buy"_s, u"mmrep_sale"_s, u"mmrep_out_stock_date"_s }
-        << QStringList { u"mmrep_in_stock_sn"_s, u"mmrep_out_stock_sn"_s, u"mmrep_pro"_s } << 0;
-    QTest::newRow("both report flags") << QList<int> { 25, 26 }
-                                       << QStringList { u"mmrep_in_stock_sn"_s, u"mmrep_out_stock_sn"_s }
-                                       << QStringList { u"mmrep_cust"_s } << 0;
+        << QList<int> {26} << QStringList {u"mmrep_buy"_s, u"mmrep_sale"_s, u"mmrep_out_stock_date"_s}
+        << QStringList {u"mmrep_in_stock_sn"_s, u"mmrep_out_stock_sn"_s, u"mmrep_pro"_s} << 0;
+    QTest::newRow("both report flags") << QList<int> {25, 26}
+                                       << QStringList {u"mmrep_in_stock_sn"_s, u"mmrep_out_stock_sn"_s}
+                                       << QStringList {u"mmrep_cust"_s} << 0;
     QTest::newRow("document editing only")
-        << QList<int> { 9 } << QStringList {} << QStringList { u"mmoutstock"_s, u"mminstock"_s } << 1;
+        << QList<int> {9} << QStringList {} << QStringList {u"mmoutstock"_s, u"mminstock"_s} << 1;
     QTest::newRow("cash drawer and settings")
-        << QList<int> { 7, 24 } << QStringList { u"mmcash"_s, u"mmref_sys"_s, u"mmref_exc_mon"_s }
-        << QStringList { u"mmref_office"_s } << 0;
+        << QList<int> {7, 24} << QStringList {u"mmcash"_s, u"mmref_sys"_s, u"mmref_exc_mon"_s}
+        << QStringList {u"mmref_office"_s} << 0;
     QTest::newRow("cash drawer without the point-of-sale menu")
-        << QList<int> { 7 } << QStringList { u"mmcash"_s } << QStringList { u"mmcashdrawer"_s } << 0;
+        << QList<int> {7} << QStringList {u"mmcash"_s} << QStringList {u"mmcashdrawer"_s} << 0;
     QTest::newRow("cash drawer in the point-of-sale menu")
-        << QList<int> { 7, 15 } << QStringList { u"mmcashdrawer"_s, u"mmpos_quick"_s } << QStringList {} << 0;
+        << QList<int> {7, 15} << QStringList {u"mmcashdrawer"_s, u"mmpos_quick"_s} << QStringList {} << 0;
 }
 
 void TestMenuPermissions::flagsReachCommands()
@@ -127,13 +127,13 @@ void TestMenuPermissions::posFlagClosesOnlyItsMenu()
     TempDataFolder folder;
     ScriptedDialogs dialogs;
     Tmain window;
-    korvel::applyAccountFlags(flagsOf({ 15 }));
+    korvel::applyAccountFlags(flagsOf({15}));
     QVERIFY(reachable(window, u"mmpos_quick"_s));
 
     korvel::applyAccountFlags(flagsOf({}));
     QVERIFY(!window.command(u"mmpos"_s)->isEnabled());
-    QVERIFY(window.command(u"mmpos_quick"_s)->isEnabled()); // left as it was ...
-    QVERIFY(!reachable(window, u"mmpos_quick"_s)); // ... but out of reach
+    QVERIFY(window.command(u"mmpos_quick"_s)->isEnabled());  // left as it was ...
+    QVERIFY(!reachable(window, u"mmpos_quick"_s));           // ... but out of reach
 }
 
 QTEST_MAIN(TestMenuPermissions)

@@ -25,7 +25,7 @@ namespace {
 const QString kNotFound = u"...ไม่ถูกต้อง..."_s;
 const QString kRefused = u"รหัสไม่ถูกต้อง เกิน 3 ครั้งแล้ว... ปรึกษา ADMIN ระบบ"_s;
 
-using Attempt = std::pair<QString, QString>; // user name, password
+using Attempt = std::pair<QString, QString>;  // user name, password
 
 // One attempt as the cashier makes it: name, Enter, password, Enter (to the
 // button), Enter on the button.
@@ -41,7 +41,7 @@ void attempt(Tpassword_pos& prompt, const Attempt& typed)
     QTest::keyClick(button, Qt::Key_Return);
 }
 
-} // namespace
+}  // namespace
 
 class TestSalespersonPrompt : public QObject {
     Q_OBJECT
@@ -59,23 +59,23 @@ void TestSalespersonPrompt::attempts_data()
     QTest::addColumn<QList<Attempt>>("typed");
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<QStringList>("texts");
-    QTest::addColumn<QString>("staffNo"); // the salesperson afterwards
+    QTest::addColumn<QString>("staffNo");  // the salesperson afterwards
 
-    const Attempt right { u"suda"_s, u"Suda-99"_s };
-    const Attempt wrong { u"suda"_s, u"Suda-98"_s };
-    QTest::newRow("match") << QList<Attempt> { right } << true << QStringList {} << u"002"_s;
+    const Attempt right {u"suda"_s, u"Suda-99"_s};
+    const Attempt wrong {u"suda"_s, u"Suda-98"_s};
+    QTest::newRow("match") << QList<Attempt> {right} << true << QStringList {} << u"002"_s;
     QTest::newRow("blanks around the name are trimmed")
-        << QList<Attempt> { { u"  suda "_s, u"Suda-99"_s } } << true << QStringList {} << u"002"_s;
+        << QList<Attempt> {{u"  suda "_s, u"Suda-99"_s}} << true << QStringList {} << u"002"_s;
     QTest::newRow("account without the point-of-sale flag")
-        << QList<Attempt> { { u"kanya"_s, u"Kanya-55"_s } } << true << QStringList {} << u"003"_s;
-    QTest::newRow("name in other case") << QList<Attempt> { { u"SUDA"_s, u"Suda-99"_s } } << false
-                                        << QStringList { kNotFound } << QString();
+        << QList<Attempt> {{u"kanya"_s, u"Kanya-55"_s}} << true << QStringList {} << u"003"_s;
+    QTest::newRow("name in other case") << QList<Attempt> {{u"SUDA"_s, u"Suda-99"_s}} << false
+                                        << QStringList {kNotFound} << QString();
     QTest::newRow("password in other case")
-        << QList<Attempt> { { u"suda"_s, u"suda-99"_s } } << false << QStringList { kNotFound } << QString();
+        << QList<Attempt> {{u"suda"_s, u"suda-99"_s}} << false << QStringList {kNotFound} << QString();
     QTest::newRow("match after two failures")
-        << QList<Attempt> { wrong, wrong, right } << true << QStringList { kNotFound, kNotFound } << u"002"_s;
-    QTest::newRow("third failure closes") << QList<Attempt> { wrong, wrong, wrong } << false
-                                          << QStringList { kNotFound, kNotFound, kNotFound, kRefused } << QString();
+        << QList<Attempt> {wrong, wrong, right} << true << QStringList {kNotFound, kNotFound} << u"002"_s;
+    QTest::newRow("third failure closes") << QList<Attempt> {wrong, wrong, wrong} << false
+                                          << QStringList {kNotFound, kNotFound, kNotFound, kRefused} << QString();
 }
 
 void TestSalespersonPrompt::attempts()
@@ -85,8 +85,8 @@ void TestSalespersonPrompt::attempts()
     QFETCH(QStringList, texts);
     QFETCH(QString, staffNo);
     TempDataFolder folder;
-    addAccount(folder, u"suda"_s, u"Suda-99"_s, u"002"_s, u"Suda"_s, u"2"_s, flagsOf({ 15 }));
-    addAccount(folder, u"kanya"_s, u"Kanya-55"_s, u"003"_s, u"Kanya"_s, u"2"_s, flagsOf({ 6 }));
+    addAccount(folder, u"suda"_s, u"Suda-99"_s, u"002"_s, u"Suda"_s, u"2"_s, flagsOf({15}));
+    addAccount(folder, u"kanya"_s, u"Kanya-55"_s, u"003"_s, u"Kanya"_s, u"2"_s, flagsOf({6}));
     ScriptedDialogs dialogs;
     appState().sale_person_no = u"001"_s;
     appState().sale_person_name = u"before"_s;
@@ -103,10 +103,9 @@ void TestSalespersonPrompt::attempts()
     QCOMPARE(prompt.accepted(), accepted);
     QCOMPARE(appState().sale_person_no, staffNo);
     // The name is the account's own.
-    QCOMPARE(appState().sale_person_name,
-        staffNo == u"002"_s       ? u"Suda"_s
-            : staffNo == u"003"_s ? u"Kanya"_s
-                                  : QString());
+    QCOMPARE(appState().sale_person_name, staffNo == u"002"_s   ? u"Suda"_s
+                                          : staffNo == u"003"_s ? u"Kanya"_s
+                                                                : QString());
     if (prompt.isVisible()) {
         // A failed attempt empties both fields and starts again from the name.
         QVERIFY(prompt.findChild<QLineEdit*>(u"Edit1"_s)->text().isEmpty());
@@ -118,7 +117,7 @@ void TestSalespersonPrompt::attempts()
 void TestSalespersonPrompt::enterInNameFieldAttempts()
 {
     TempDataFolder folder;
-    addAccount(folder, u"suda"_s, u"Suda-99"_s, u"002"_s, u"Suda"_s, u"2"_s, flagsOf({ 15 }));
+    addAccount(folder, u"suda"_s, u"Suda-99"_s, u"002"_s, u"Suda"_s, u"2"_s, flagsOf({15}));
     ScriptedDialogs dialogs;
     Tpassword_pos prompt;
     prompt.open();
@@ -148,15 +147,15 @@ void TestSalespersonPrompt::closingWithoutAttemptRefuses()
 void TestSalespersonPrompt::askSalespersonReportsAcceptance()
 {
     TempDataFolder folder;
-    addAccount(folder, u"suda"_s, u"Suda-99"_s, u"002"_s, u"Suda"_s, u"2"_s, flagsOf({ 15 }));
+    addAccount(folder, u"suda"_s, u"Suda-99"_s, u"002"_s, u"Suda"_s, u"2"_s, flagsOf({15}));
     ScriptedDialogs dialogs;
     // The till's call blocks: type into the prompt once it is up.
     QTimer::singleShot(0, this, [] {
         auto* prompt = qobject_cast<Tpassword_pos*>(QApplication::activeModalWidget());
         QVERIFY(prompt);
-        attempt(*prompt, { u"suda"_s, u"Suda-99"_s });
+        attempt(*prompt, {u"suda"_s, u"Suda-99"_s});
         if (prompt->isVisible())
-            prompt->reject(); // never leave the test waiting
+            prompt->reject();  // never leave the test waiting
     });
     QVERIFY(Tpassword_pos::askSalesperson(nullptr));
     QCOMPARE(appState().sale_person_name, u"Suda"_s);

@@ -35,7 +35,7 @@ QString quoted(const QString& text)
     return u"'"_s + escaped + u"'"_s;
 }
 
-} // namespace
+}  // namespace
 
 AccountFlags flagsOf(const QList<int>& allowed)
 {
@@ -48,9 +48,8 @@ AccountFlags flagsOf(const QList<int>& allowed)
 void addAccount(const TempDataFolder& folder, const QString& usrname, const QString& password, const QString& staffNo,
     const QString& name, const QString& typeUser, const AccountFlags& flags)
 {
-    QStringList columns { u"usrname"_s, u"passwd"_s, u"name"_s, u"per_no"_s, u"type_user"_s };
-    QStringList values { quoted(usrname), quoted(cachedHash(password)), quoted(name), quoted(staffNo),
-        quoted(typeUser) };
+    QStringList columns {u"usrname"_s, u"passwd"_s, u"name"_s, u"per_no"_s, u"type_user"_s};
+    QStringList values {quoted(usrname), quoted(cachedHash(password)), quoted(name), quoted(staffNo), quoted(typeUser)};
     for (int flag = 1; flag <= kFlagCount; ++flag) {
         columns << u"ac"_s + QString::number(flag);
         values << (flags[static_cast<size_t>(flag - 1)] ? u"1"_s : u"0"_s);
@@ -110,4 +109,4 @@ QStringList clearTextFindings(const TempDataFolder& folder, const QStringList& s
     return findings;
 }
 
-} // namespace korvel::test
+}  // namespace korvel::test

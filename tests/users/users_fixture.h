@@ -36,4 +36,4 @@ QWidget* openLoginWindow();
 // "table.column: value". Empty when no password is stored in clear.
 QStringList clearTextFindings(const TempDataFolder& folder, const QStringList& secrets);
 
-} // namespace korvel::test
+}  // namespace korvel::test

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+
 #include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
@@ -41,8 +42,7 @@ BackupResult backupDatabase(const QString& databasePath, const QString& targetPa
         sqlite3_close(target);
     };
     if (sqlite3_open_v2(databasePath.toUtf8().constData(), &source, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK
-        || sqlite3_open_v2(partial.toUtf8().constData(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                           nullptr)
+        || sqlite3_open_v2(partial.toUtf8().constData(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
                != SQLITE_OK) {
         result.error = QString::fromUtf8(sqlite3_errmsg(target ? target : source));
         closeAll();

@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -48,17 +49,16 @@ struct AmountWords {
     QString million;
     QString currency;
     QString hundredth;
-    QString join;      // between the currency and the hundredths
-    QString ending;    // after a whole amount
-    QString zero;      // the whole text of a zero or negative amount
+    QString join;    // between the currency and the hundredths
+    QString ending;  // after a whole amount
+    QString zero;    // the whole text of a zero or negative amount
 };
 
 const AmountWords& thaiWords()
 {
-    static const AmountWords words{
+    static const AmountWords words {
         .style = Style::Thai,
-        .digit = {{{}, u"หนึ่ง"_s, u"สอง"_s, u"สาม"_s, u"สี่"_s, u"ห้า"_s, u"หก"_s, u"เจ็ด"_s,
-                  u"แปด"_s, u"เก้า"_s}},
+        .digit = {{{}, u"หนึ่ง"_s, u"สอง"_s, u"สาม"_s, u"สี่"_s, u"ห้า"_s, u"หก"_s, u"เจ็ด"_s, u"แปด"_s, u"เก้า"_s}},
         .ten = u"สิบ"_s,
         .twenty = u"ยี่สิบ"_s,
         .unitOne = u"เอ็ด"_s,
@@ -80,10 +80,9 @@ const AmountWords& thaiWords()
 
 const AmountWords& laoWords()
 {
-    static const AmountWords words{
+    static const AmountWords words {
         .style = Style::Lao,
-        .digit = {{{}, u"ຫນຶ່ງ"_s, u"ສອງ"_s, u"ສາມ"_s, u"ສີ່"_s, u"ຫ້າ"_s, u"ຫົກ"_s, u"ເຈັດ"_s,
-                  u"ແປດ"_s, u"ເກ້າ"_s}},
+        .digit = {{{}, u"ຫນຶ່ງ"_s, u"ສອງ"_s, u"ສາມ"_s, u"ສີ່"_s, u"ຫ້າ"_s, u"ຫົກ"_s, u"ເຈັດ"_s, u"ແປດ"_s, u"ເກ້າ"_s}},
         .ten = u"ສິບ"_s,
         .twenty = u"ຊາວ"_s,
         .unitOne = u"ເອັດ"_s,
@@ -105,17 +104,17 @@ const AmountWords& laoWords()
 
 const AmountWords& englishWords()
 {
-    static const AmountWords words{
+    static const AmountWords words {
         .style = Style::English,
-        .digit = {{{}, u"One"_s, u"Two"_s, u"Three"_s, u"Four"_s, u"Five"_s, u"Six"_s, u"Seven"_s,
-                  u"Eight"_s, u"Nine"_s}},
+        .digit = {{{}, u"One"_s, u"Two"_s, u"Three"_s, u"Four"_s, u"Five"_s, u"Six"_s, u"Seven"_s, u"Eight"_s,
+            u"Nine"_s}},
         .ten = {},
         .twenty = {},
         .unitOne = {},
         .teen = {{u"Ten"_s, u"Eleven"_s, u"Twelve"_s, u"Thirteen"_s, u"Fourteen"_s, u"Fifteen"_s, u"Sixteen"_s,
-                 u"Seventeen"_s, u"Eighteen"_s, u"Nineteen"_s}},
-        .tensWord = {{{}, {}, u"Twenty"_s, u"Thirty"_s, u"Forty"_s, u"Fifty"_s, u"Sixty"_s, u"Seventy"_s,
-                     u"Eighty"_s, u"Ninety"_s}},
+            u"Seventeen"_s, u"Eighteen"_s, u"Nineteen"_s}},
+        .tensWord = {{{}, {}, u"Twenty"_s, u"Thirty"_s, u"Forty"_s, u"Fifty"_s, u"Sixty"_s, u"Seventy"_s, u"Eighty"_s,
+            u"Ninety"_s}},
         .hundred = u"hundred"_s,
         .thousand = u"thousand"_s,
         .tenThousand = {},
@@ -179,8 +178,7 @@ QString thousandsWords(const AmountWords& words, int group)
             text += numberWord(words, group % 100) + words.thousand;
         return text;
     }
-    case Style::English:
-        return hundredsWords(words, group) + words.thousand;
+    case Style::English: return hundredsWords(words, group) + words.thousand;
     }
     return {};
 }
@@ -189,8 +187,8 @@ QString thousandsWords(const AmountWords& words, int group)
 // routine's own roundings.
 struct AmountText {
     bool negative = false;
-    QString whole;      // integer digits, leading zeros removed
-    QString fraction;   // every decimal digit as written
+    QString whole;     // integer digits, leading zeros removed
+    QString fraction;  // every decimal digit as written
 
     static bool allZeros(const QString& digits)
     {
@@ -287,7 +285,7 @@ QString amountInWords(const QString& text, const AmountWords& words)
     result += hundredsWords(words, units) + words.currency;
     if (!hasFraction)
         result += words.ending;
-    else if (hundredths > 0 && hundredths < 100)   // 100 only from English texts of three or more decimals
+    else if (hundredths > 0 && hundredths < 100)  // 100 only from English texts of three or more decimals
         result += words.join + numberWord(words, hundredths) + words.hundredth;
     return result;
 }
@@ -337,7 +335,7 @@ std::optional<DateParts> readDateParts(const QString& trimmed)
     const auto year = digitsAt(trimmed, 6, 4);
     if (!day || !month || !year)
         return std::nullopt;
-    return DateParts{*day, *month, *year};
+    return DateParts {*day, *month, *year};
 }
 
 // A date text that IsValidDateText accepts, read into its parts.
@@ -393,7 +391,7 @@ struct CreditTerm {
 const QList<CreditTerm>& creditTerms()
 {
     static const QList<CreditTerm> terms = [] {
-        QList<CreditTerm> list{{u"สด"_s, u"Cash"_s, {Period::Unit::Days, 0}}};
+        QList<CreditTerm> list {{u"สด"_s, u"Cash"_s, {Period::Unit::Days, 0}}};
         for (int days : {1, 3, 7, 15, 30, 45, 60, 90, 120, 150, 180, 210, 270, 300, 330, 365}) {
             const QString count = QString::number(days);
             list.append({count + kThaiDays, count + kEnglishDays, {Period::Unit::Days, days}});
@@ -424,15 +422,15 @@ std::optional<Period> warrantyPeriod(const QString& term)
     const QString wanted = term.trimmed();
     for (int days : {3, 7, 15, 30, 45, 60, 90, 120, 180}) {
         if (wanted == QString::number(days) + kThaiDays)
-            return Period{Period::Unit::Days, days};
+            return Period {Period::Unit::Days, days};
     }
     for (int months = 1; months <= 6; ++months) {
         if (wanted == QString::number(months) + kThaiMonths)
-            return Period{Period::Unit::Months, months};
+            return Period {Period::Unit::Months, months};
     }
     for (int years = 1; years <= 3; ++years) {
         if (wanted == QString::number(years) + kThaiYears)
-            return Period{Period::Unit::Years, years};
+            return Period {Period::Unit::Years, years};
     }
     return std::nullopt;
 }
@@ -487,10 +485,8 @@ QString csvValueText(const QVariant& value)
         return {};
     switch (value.typeId()) {
     case QMetaType::Double:
-    case QMetaType::Float:
-        return plainNumberText(value.toDouble());
-    default:
-        return value.toString();
+    case QMetaType::Float: return plainNumberText(value.toDouble());
+    default: return value.toString();
     }
 }
 
@@ -521,10 +517,10 @@ bool saveCsvLines(const QString& path, const QList<QStringList>& lines)
     const bool saved = file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
     const QString shownPath = QDir::toNativeSeparators(path);
     if (saved) {
-        inform(Tr{u"บันทึกลงแฟ้ม  "_s + shownPath + u" สำเร็จ..."_s, u"Save  "_s + shownPath + u" OK..."_s,
-                  u"ບິນທຄກລງແັ້ມ  "_s + shownPath + u"ສຳເຮ໊ຂ..."_s});
+        inform(Tr {u"บันทึกลงแฟ้ม  "_s + shownPath + u" สำเร็จ..."_s, u"Save  "_s + shownPath + u" OK..."_s,
+            u"ບິນທຄກລງແັ້ມ  "_s + shownPath + u"ສຳເຮ໊ຂ..."_s});
     } else {
-        inform(Tr{u"ไม่สามารถดำเนิการได้..."_s, u" File not save..."_s, u" ໄມ່ສາມາຮຸດຳເນຶນກາຮໄດ້..."_s});
+        inform(Tr {u"ไม่สามารถดำเนิการได้..."_s, u" File not save..."_s, u" ໄມ່ສາມາຮຸດຳເນຶນກາຮໄດ້..."_s});
     }
     return saved;
 }
@@ -625,10 +621,8 @@ QString WarrantyEndForTerm(const QString& dateText, const QString& term)
         const QDate end = calendarDate(*start, start->year - 543).addDays(period->count - 1);
         return end.isValid() ? formatDate(end.day(), end.month(), end.year() + 543) : QString();
     }
-    case Period::Unit::Months:
-        return warrantyEndByMonths(*start, period->count);
-    case Period::Unit::Years:
-        return warrantyEndByYears(*start, period->count);
+    case Period::Unit::Months: return warrantyEndByMonths(*start, period->count);
+    case Period::Unit::Years: return warrantyEndByYears(*start, period->count);
     }
     return dateText;
 }

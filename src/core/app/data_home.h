@@ -9,8 +9,8 @@ namespace korvel {
 QString defaultDataFolder();
 
 // File names inside a data folder.
-QString providerFilePath(const QString& dataFolder);   // APP_PROVIDER.txt
-QString cashPortFilePath(const QString& dataFolder);   // APP_CASH.txt
+QString providerFilePath(const QString& dataFolder);  // APP_PROVIDER.txt
+QString cashPortFilePath(const QString& dataFolder);  // APP_CASH.txt
 
 // The command that prepares a data folder, for error messages.
 QString setupCommandHint(const QString& dataFolder);

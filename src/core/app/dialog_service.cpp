@@ -7,13 +7,10 @@ namespace {
 
 class SilentDialogs final : public DialogService {
 public:
-    void information(const QString&, const QString&) override {}
+    void information(const QString&, const QString&) override { }
     Answer question(const QString&, const QString&, Buttons) override { return Answer::No; }
-    std::optional<QString> inputText(const QString&, const QString&, const QString&) override
-    {
-        return std::nullopt;
-    }
-    void error(const QString&, const QString&) override {}
+    std::optional<QString> inputText(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    void error(const QString&, const QString&) override { }
 };
 
 SilentDialogs& silentService()
@@ -42,17 +39,17 @@ void setDialogService(DialogService* service)
 
 QString informationTitle()
 {
-    return caption(Tr{u"ข้อความ"_s, u"Information"_s, u"ຂໍ້ຄວາມ"_s});
+    return caption(Tr {u"ข้อความ"_s, u"Information"_s, u"ຂໍ້ຄວາມ"_s});
 }
 
 QString questionTitle()
 {
-    return caption(Tr{u"ยืนยัน"_s, u"Confirm"_s, u"ຢືນຢັນ"_s});
+    return caption(Tr {u"ยืนยัน"_s, u"Confirm"_s, u"ຢືນຢັນ"_s});
 }
 
 QString errorTitle()
 {
-    return caption(Tr{u"ข้อผิดพลาด"_s, u"Error"_s, u"ຂໍ້ຜິດພາດ"_s});
+    return caption(Tr {u"ข้อผิดพลาด"_s, u"Error"_s, u"ຂໍ້ຜິດພາດ"_s});
 }
 
 void inform(const Tr& text)

@@ -3,6 +3,7 @@
 #include "core/app/lang.h"
 
 #include <QString>
+
 #include <optional>
 
 namespace korvel {
@@ -20,8 +21,7 @@ public:
     virtual void information(const QString& title, const QString& text) = 0;
     virtual Answer question(const QString& title, const QString& text, Buttons buttons) = 0;
     // nullopt when the user cancels.
-    virtual std::optional<QString> inputText(const QString& title, const QString& prompt,
-                                             const QString& proposed) = 0;
+    virtual std::optional<QString> inputText(const QString& title, const QString& prompt, const QString& proposed) = 0;
     // A failure the user cannot correct (a failed read, a missing file).
     virtual void error(const QString& title, const QString& text) = 0;
 };
@@ -29,7 +29,7 @@ public:
 // The installed service. Before anything is installed a silent one answers
 // No and cancels every input.
 DialogService& dialogs();
-void setDialogService(DialogService* service);   // not owned; nullptr restores the silent one
+void setDialogService(DialogService* service);  // not owned; nullptr restores the silent one
 
 // Box titles in the screen language.
 QString informationTitle();

@@ -23,13 +23,10 @@ Lang screenLang()
 QString caption(const Tr& text, Lang lang)
 {
     switch (lang) {
-    case Lang::English:
-        return text.en.isNull() ? text.th : text.en;
-    case Lang::Lao:
-        return text.lo.isNull() ? text.th : text.lo;
+    case Lang::English: return text.en.isNull() ? text.th : text.en;
+    case Lang::Lao: return text.lo.isNull() ? text.th : text.lo;
     case Lang::Thai:
-    case Lang::Other:
-        break;
+    case Lang::Other: break;
     }
     return text.th;
 }

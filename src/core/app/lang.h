@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+
 #include <optional>
 
 namespace korvel {
@@ -29,13 +30,19 @@ struct Tr {
 // Caption for a language: Thai for Thai and Other; English or Lao when given,
 // else Thai.
 QString caption(const Tr& text, Lang lang);
-inline QString caption(const Tr& text) { return caption(text, screenLang()); }
+inline QString caption(const Tr& text)
+{
+    return caption(text, screenLang());
+}
 
 // Message for a language, or nullopt when nothing is to be shown (Other, or
 // no text in that language).
 std::optional<QString> messageText(const Tr& text, Lang lang);
 
 // The same text in every language.
-inline Tr sameInAll(const QString& text) { return Tr{text, text, text}; }
+inline Tr sameInAll(const QString& text)
+{
+    return Tr {text, text, text};
+}
 
 }  // namespace korvel

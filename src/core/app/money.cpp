@@ -71,7 +71,7 @@ std::optional<Money> Money::fromText(QStringView text)
         ++pos;
     }
     Int128 whole = 0;
-    Int128 fraction = 0;   // in units of 10^-digits
+    Int128 fraction = 0;  // in units of 10^-digits
     int fractionDigits = 0;
     bool seenDigit = false;
     bool seenPoint = false;
@@ -90,13 +90,13 @@ std::optional<Money> Money::fromText(QStringView text)
         const int digit = c.unicode() - u'0';
         if (!seenPoint) {
             whole = whole * 10 + digit;
-            if (whole > Int128(922337203685477LL))   // beyond qint64 / Scale
+            if (whole > Int128(922337203685477LL))  // beyond qint64 / Scale
                 return std::nullopt;
         } else if (fractionDigits < 4) {
             fraction = fraction * 10 + digit;
             ++fractionDigits;
         } else if (fractionDigits == 4) {
-            roundUp = digit >= 5;   // the fifth decimal decides, halves away from zero
+            roundUp = digit >= 5;  // the fifth decimal decides, halves away from zero
             ++fractionDigits;
         }
     }
@@ -106,7 +106,7 @@ std::optional<Money> Money::fromText(QStringView text)
         fraction *= 10;
     const Int128 raw = whole * Scale + fraction + (roundUp ? 1 : 0);
     if (raw > Int128(std::numeric_limits<qint64>::max()))
-        return std::nullopt;   // the largest whole part with too many decimals
+        return std::nullopt;  // the largest whole part with too many decimals
     return fromRaw(qint64(negative ? -raw : raw));
 }
 
@@ -116,17 +116,14 @@ Money Money::fromVariant(const QVariant& value)
         return {};
     switch (value.typeId()) {
     case QMetaType::Double:
-    case QMetaType::Float:
-        return fromDouble(value.toDouble());
+    case QMetaType::Float: return fromDouble(value.toDouble());
     case QMetaType::Int:
     case QMetaType::LongLong:
     case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        return fromUnits(value.toLongLong());
-    default:
-        break;
+    case QMetaType::ULongLong: return fromUnits(value.toLongLong());
+    default: break;
     }
-    return fromText(value.toString()).value_or(Money{});
+    return fromText(value.toString()).value_or(Money {});
 }
 
 Money Money::fromRatio(Int128 numerator, Int128 denominator)

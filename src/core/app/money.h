@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVariant>
+
 #include <compare>
 #include <optional>
 
@@ -73,8 +74,16 @@ public:
     constexpr Money operator-() const { return fromRaw(-m_raw); }
     constexpr Money operator+(Money o) const { return fromRaw(m_raw + o.m_raw); }
     constexpr Money operator-(Money o) const { return fromRaw(m_raw - o.m_raw); }
-    Money& operator+=(Money o) { m_raw += o.m_raw; return *this; }
-    Money& operator-=(Money o) { m_raw -= o.m_raw; return *this; }
+    Money& operator+=(Money o)
+    {
+        m_raw += o.m_raw;
+        return *this;
+    }
+    Money& operator-=(Money o)
+    {
+        m_raw -= o.m_raw;
+        return *this;
+    }
     // Product rounded once to four decimals, halves away from zero.
     Money operator*(Money o) const;
     // Quotient rounded once to four decimals, halves away from zero; dividing by zero gives zero.

@@ -63,7 +63,7 @@ QString formatNumber(const QString& pattern, Money value)
     const NumberPattern wanted = readPattern(pattern);
     // Money holds four decimals: rounding to more changes nothing.
     const int decimals = std::min(wanted.maxDecimals, 4);
-    QString text = value.toFixed(decimals);   // halves away from zero; a zero result has no sign
+    QString text = value.toFixed(decimals);  // halves away from zero; a zero result has no sign
     const bool negative = text.startsWith(u'-');
     if (negative)
         text.remove(0, 1);
@@ -75,7 +75,7 @@ QString formatNumber(const QString& pattern, Money value)
         fraction.chop(1);
     fraction = fraction.leftJustified(wanted.minDecimals, u'0');
     if (whole == u"0"_s)
-        whole.clear();   // a zero whole part shows only where the pattern has a '0'
+        whole.clear();  // a zero whole part shows only where the pattern has a '0'
     whole = whole.rightJustified(wanted.minWholeDigits, u'0');
     if (wanted.grouped)
         whole = groupThousands(whole);

@@ -46,8 +46,8 @@ StartupResult loadSharedValues(AppState& state, const QString& dataFolder)
     const QString providerPath = providerFilePath(dataFolder);
     QFile provider(providerPath);
     if (!provider.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        result.error = u"อ่านแฟ้ม %1 ไม่ได้\nCannot read %1"_s.arg(QDir::toNativeSeparators(providerPath))
-                       + setupAdvice(dataFolder);
+        result.error =
+            u"อ่านแฟ้ม %1 ไม่ได้\nCannot read %1"_s.arg(QDir::toNativeSeparators(providerPath)) + setupAdvice(dataFolder);
         return result;
     }
     QString dbPath = QString::fromUtf8(provider.readAll()).trimmed();
@@ -66,8 +66,7 @@ StartupResult loadSharedValues(AppState& state, const QString& dataFolder)
     }
     Db db(u"startup"_s, dbPath);
     if (!db.isOpen()) {
-        result.error = u"เปิดฐานข้อมูล %1 ไม่ได้\nCannot open %1: %2"_s.arg(QDir::toNativeSeparators(dbPath),
-                                                                          db.openError())
+        result.error = u"เปิดฐานข้อมูล %1 ไม่ได้\nCannot open %1: %2"_s.arg(QDir::toNativeSeparators(dbPath), db.openError())
                        + setupAdvice(dataFolder);
         return result;
     }

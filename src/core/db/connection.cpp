@@ -2,7 +2,6 @@
 
 #include "core/app/app_state.h"
 #include "core/app/dialog_service.h"
-
 #include "core/db/file_system.h"
 
 #include <QDir>
@@ -12,6 +11,7 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QSqlError>
+
 #include <atomic>
 
 using namespace Qt::StringLiterals;
@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 namespace korvel {
 namespace {
 
-std::atomic<int> connectionCounter{0};
+std::atomic<int> connectionCounter {0};
 
 bool isIdentifier(const QString& name)
 {
@@ -206,7 +206,9 @@ void Tx::fail(const QString& reason)
 
 // ---- Db ----
 
-Db::Db(const QString& owner) : Db(owner, appState().db_path) {}
+Db::Db(const QString& owner) : Db(owner, appState().db_path)
+{
+}
 
 Db::Db(const QString& owner, const QString& databasePath)
     : m_name(owner + u'#' + QString::number(++connectionCounter)), m_path(databasePath)

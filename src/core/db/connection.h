@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
+
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -25,7 +26,7 @@ using Row = QList<std::pair<QString, QVariant>>;
 // A failed statement inside a write; Db::write() catches it and rolls back.
 class DbError : public std::runtime_error {
 public:
-    explicit DbError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
+    explicit DbError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) { }
     QString message() const { return m_message; }
 
 private:
@@ -46,7 +47,7 @@ QString networkMarkPath(const QString& databasePath);
 // The statements of one write transaction (see Db::write).
 class Tx {
 public:
-    explicit Tx(Db& db) : m_db(db) {}
+    explicit Tx(Db& db) : m_db(db) { }
     // Runs one statement; throws DbError when it fails.
     QSqlQuery exec(const QString& sql, const Binds& binds = {});
     // "insert into <table> (c1,c2,...) values (:c1,:c2,...)"; returns the new row id.
@@ -64,7 +65,7 @@ private:
 // The outcome of a write.
 struct WriteResult {
     bool committed = false;
-    QString error;     // what failed, for logs and tests; never shown as is
+    QString error;  // what failed, for logs and tests; never shown as is
     explicit operator bool() const { return committed; }
 };
 
@@ -74,7 +75,7 @@ struct WriteResult {
 // a new empty database.
 class Db {
 public:
-    explicit Db(const QString& owner);                        // the file of appState().db_path
+    explicit Db(const QString& owner);  // the file of appState().db_path
     Db(const QString& owner, const QString& databasePath);
     ~Db();
     Db(const Db&) = delete;
@@ -128,7 +129,7 @@ private:
 // no longer than its Db.
 class Statement {
 public:
-    Statement(Db& db, QString sql) : m_db(db), m_sql(std::move(sql)) {}
+    Statement(Db& db, QString sql) : m_db(db), m_sql(std::move(sql)) { }
     // Runs with `binds` and returns the query positioned before its first row,
     // valid until the next run. Throws DbError on failure, so that inside
     // Db::write the transaction rolls back. A select whose rows are not all

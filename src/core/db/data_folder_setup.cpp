@@ -12,6 +12,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+
 #include <atomic>
 
 using namespace Qt::StringLiterals;
@@ -39,7 +40,7 @@ void removeDatabaseFiles(const QString& path)
 // Runs the scripts into a new database file; returns an error text or empty.
 QString buildDatabase(const QString& path, const DataFolderOptions& options)
 {
-    static std::atomic<int> counter{0};
+    static std::atomic<int> counter {0};
     const QString name = u"korvel-setup#"_s + QString::number(++counter);
     QString error;
     {
@@ -96,8 +97,8 @@ void drawButtonPictures(const QString& databasePath, const QString& folder)
             QSqlQuery query(u"select de_pict, de_aliase from declare_product where de_pict <> '' order by de_no"_s, db);
             int index = 0;
             while (query.next())
-                drawButtonPicture(folder + u"pict_button/"_s + query.value(0).toString(), query.value(1).toString(),
-                                  index++);
+                drawButtonPicture(
+                    folder + u"pict_button/"_s + query.value(0).toString(), query.value(1).toString(), index++);
         }
         db.close();
     }
@@ -129,8 +130,7 @@ DataFolderResult createDataFolder(const DataFolderOptions& options)
     result.databasePath = databaseFileIn(folder);
 
     if (QFileInfo::exists(result.databasePath) && !options.force) {
-        result.error = u"the database "_s + result.databasePath
-                       + u" already exists; add --force to replace it"_s;
+        result.error = u"the database "_s + result.databasePath + u" already exists; add --force to replace it"_s;
         return result;
     }
     for (const QString& sub : kSubfolders) {

@@ -3,17 +3,18 @@
 #include "core/db/shop_generator.h"
 
 #include <QString>
+
 #include <optional>
 
 namespace korvel {
 
 // What korvel-setup makes.
 struct DataFolderOptions {
-    QString folder;                              // the data folder to create or fill
-    bool demo = false;                           // add the demo shop
-    bool force = false;                          // replace an existing database
+    QString folder;      // the data folder to create or fill
+    bool demo = false;   // add the demo shop
+    bool force = false;  // replace an existing database
     QString adminPassword = defaultAdminPassword();
-    std::optional<ShopSize> generate;            // fill the database with a generated shop
+    std::optional<ShopSize> generate;  // fill the database with a generated shop
 
     static QString defaultAdminPassword() { return QStringLiteral("1234"); }
 };

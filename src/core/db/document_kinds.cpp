@@ -11,7 +11,7 @@ namespace korvel {
 namespace {
 
 DocumentKind makeKind(int kind, const QString& header, const QString& lines, const QString& prefix,
-                      const QString& counter, Party party, int movement, const Tr& name)
+    const QString& counter, Party party, int movement, const Tr& name)
 {
     DocumentKind k;
     k.kind = kind;
@@ -38,21 +38,21 @@ const QList<DocumentKind>& documentKinds()
 {
     static const QList<DocumentKind> kinds = {
         makeKind(1, u"invoice"_s, u"invoice1"_s, u"prefix1"_s, u"que_inv_n"_s, Party::Customer, 1,
-                 {u"ใบจำหน่าย เหมาจ่าย"_s, u"Out stock No Vat"_s, {}}),
+            {u"ใบจำหน่าย เหมาจ่าย"_s, u"Out stock No Vat"_s, {}}),
         makeKind(2, u"invoice"_s, u"invoice1"_s, u"prefix2"_s, u"que_inv_v"_s, Party::Customer, 1,
-                 {u"ใบจำหน่าย มูลค่าเพิ่ม"_s, u"Out stock Vat"_s, {}}),
+            {u"ใบจำหน่าย มูลค่าเพิ่ม"_s, u"Out stock Vat"_s, {}}),
         makeKind(3, u"order0"_s, u"order1"_s, u"prefix3"_s, u"que_ord_n"_s, Party::Supplier, 2,
-                 {u"ใบนำเข้า เหมาจ่าย"_s, u"In stock No Vat"_s, {}}),
+            {u"ใบนำเข้า เหมาจ่าย"_s, u"In stock No Vat"_s, {}}),
         makeKind(4, u"order0"_s, u"order1"_s, u"prefix4"_s, u"que_ord_v"_s, Party::Supplier, 2,
-                 {u"ใบนำเข้า มูลค่าเพิ่ม"_s, u"In stock Vat"_s, {}}),
+            {u"ใบนำเข้า มูลค่าเพิ่ม"_s, u"In stock Vat"_s, {}}),
         makeKind(5, u"tmpord"_s, u"tmpord1"_s, u"prefix5"_s, u"que_quo2_n"_s, Party::Supplier, 3,
-                 {u"ใบสั่งซื้อ เหมาจ่าย"_s, u"Purchase No Vat"_s, {}}),
+            {u"ใบสั่งซื้อ เหมาจ่าย"_s, u"Purchase No Vat"_s, {}}),
         makeKind(6, u"tmpord"_s, u"tmpord1"_s, u"prefix5"_s, u"que_quo2_v"_s, Party::Supplier, 3,
-                 {u"ใบสั่งซื้อ มูลค่าเพิ่ม"_s, u"Purchase Vat"_s, {}}),
+            {u"ใบสั่งซื้อ มูลค่าเพิ่ม"_s, u"Purchase Vat"_s, {}}),
         makeKind(7, u"quotation"_s, u"quotation1"_s, u"prefix7"_s, u"que_quo_n"_s, Party::Customer, 4,
-                 {u"ใบเสนอราคา เหมาจ่าย"_s, u"Quotation No Vat"_s, {}}),
+            {u"ใบเสนอราคา เหมาจ่าย"_s, u"Quotation No Vat"_s, {}}),
         makeKind(8, u"quotation"_s, u"quotation1"_s, u"prefix7"_s, u"que_quo_v"_s, Party::Customer, 4,
-                 {u"ใบเสนอราคา มูลค่าเพิ่ม"_s, u"Quotation Vat"_s, {}}),
+            {u"ใบเสนอราคา มูลค่าเพิ่ม"_s, u"Quotation Vat"_s, {}}),
     };
     return kinds;
 }

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+
 #include <utility>
 
 class QSqlRecord;
@@ -20,14 +21,14 @@ enum class Party { Customer, Supplier };
 // 1/2 sales, 3/4 goods received, 5/6 purchase orders, 7/8 quotations.
 struct DocumentKind {
     int kind = 0;
-    QString headerTable;      // invoice, order0, tmpord, quotation
-    QString lineTable;        // invoice1, order1, tmpord1, quotation1
-    QString prefixColumn;     // of velmsys; 6 and 8 share the prefix of 5 and 7
-    QString counterColumn;    // of que: the last number issued in the series
-    int newTaxRate = 0;       // tax_rate of a new header
+    QString headerTable;    // invoice, order0, tmpord, quotation
+    QString lineTable;      // invoice1, order1, tmpord1, quotation1
+    QString prefixColumn;   // of velmsys; 6 and 8 share the prefix of 5 and 7
+    QString counterColumn;  // of que: the last number issued in the series
+    int newTaxRate = 0;     // tax_rate of a new header
     Party party = Party::Customer;
-    int movementCode = 0;     // stk_post of a line naming a registered product
-    Tr counterName;           // how the number set-up screen labels the series
+    int movementCode = 0;  // stk_post of a line naming a registered product
+    Tr counterName;        // how the number set-up screen labels the series
 
     QChar digit() const { return QChar(u'0' + kind); }
     bool isVat() const { return kind % 2 == 0; }

@@ -32,7 +32,7 @@ QString seriesSelect(const QStringList& columns, const DocumentKind& kind)
 
 const QStringList& listColumns()
 {
-    static const QStringList columns{u"inv_no"_s, u"inv_date"_s, u"cust_name"_s};
+    static const QStringList columns {u"inv_no"_s, u"inv_date"_s, u"cust_name"_s};
     return columns;
 }
 
@@ -40,12 +40,9 @@ const QStringList& listColumns()
 QString matchCondition(const SearchChoice& choice)
 {
     switch (choice.match) {
-    case SearchMatch::Prefix:
-        return u" and "_s + choice.column + u" like :ptext || '%'"_s;
-    case SearchMatch::Contains:
-        return u" and "_s + choice.column + u" like '%' || :ptext || '%'"_s;
-    case SearchMatch::Equals:
-        return u" and "_s + choice.column + u" = :ptext"_s;
+    case SearchMatch::Prefix: return u" and "_s + choice.column + u" like :ptext || '%'"_s;
+    case SearchMatch::Contains: return u" and "_s + choice.column + u" like '%' || :ptext || '%'"_s;
+    case SearchMatch::Equals: return u" and "_s + choice.column + u" = :ptext"_s;
     }
     return {};
 }
@@ -84,21 +81,21 @@ DocumentRows listDocuments(Db& db, const DocumentKind& kind, const QString& head
 DocumentRows listOneDocument(Db& db, const DocumentKind& kind, const QString& head, const QString& number)
 {
     return readRows(db, seriesSelect(listColumns(), kind) + u" and inv_no = :pinv_no order by inv_no"_s,
-                    seriesBinds(head) + Binds{{u":pinv_no"_s, number}});
+        seriesBinds(head) + Binds {{u":pinv_no"_s, number}});
 }
 
 LoadedDocument loadDocument(Db& db, const DocumentKind& kind, const QString& number)
 {
     LoadedDocument document;
     document.number = number;
-    const Binds binds{{u":pinv_no"_s, number}};
+    const Binds binds {{u":pinv_no"_s, number}};
     QSqlQuery header = db.select(u"select * from "_s + kind.headerTable + u" where inv_no = :pinv_no"_s, binds);
     if (!header.next())
         return document;
     document.header = header.record();
     document.found = true;
-    QSqlQuery lines = db.select(u"select * from "_s + kind.lineTable + u" where inv_no = :pinv_no order by auto"_s,
-                                binds);
+    QSqlQuery lines =
+        db.select(u"select * from "_s + kind.lineTable + u" where inv_no = :pinv_no order by auto"_s, binds);
     while (lines.next())
         document.lines << lines.record();
     return document;
@@ -134,16 +131,16 @@ SearchLayout SearchLayout::sales()
 }
 
 DocumentRows searchDocuments(Db& db, const DocumentKind& kind, const QString& head, const SearchLayout& layout,
-                             const SearchChoice& choice, const QString& text)
+    const SearchChoice& choice, const QString& text)
 {
     if (!knownChoice(layout, choice))
         return {};
     return readRows(db, seriesSelect(layout.resultColumns, kind) + matchCondition(choice) + orderBy(choice),
-                    seriesBinds(head) + Binds{{u":ptext"_s, text}});
+        seriesBinds(head) + Binds {{u":ptext"_s, text}});
 }
 
-DocumentRows allDocuments(Db& db, const DocumentKind& kind, const QString& head, const SearchLayout& layout,
-                          const SearchChoice& choice)
+DocumentRows allDocuments(
+    Db& db, const DocumentKind& kind, const QString& head, const SearchLayout& layout, const SearchChoice& choice)
 {
     if (!knownChoice(layout, choice))
         return {};

@@ -16,7 +16,7 @@ struct DocumentKind;
 struct DocumentRows {
     QStringList columns;
     QList<QVariantList> rows;
-    bool ok = false;   // false when the statement failed (already reported)
+    bool ok = false;  // false when the statement failed (already reported)
 
     int count() const { return int(rows.size()); }
     bool isEmpty() const { return rows.isEmpty(); }
@@ -27,7 +27,7 @@ struct DocumentRows {
 struct LoadedDocument {
     QString number;
     QSqlRecord header;
-    QList<QSqlRecord> lines;   // in order of entry (auto)
+    QList<QSqlRecord> lines;  // in order of entry (auto)
     bool found = false;
 };
 
@@ -42,9 +42,9 @@ LoadedDocument loadDocument(Db& db, const DocumentKind& kind, const QString& num
 
 // How a search choice compares its column with the text typed.
 enum class SearchMatch {
-    Prefix,     // the column begins with the text
-    Contains,   // the column contains the text
-    Equals,     // the column equals the text (numbers compare as numbers)
+    Prefix,    // the column begins with the text
+    Contains,  // the column contains the text
+    Equals,    // the column equals the text (numbers compare as numbers)
 };
 
 struct SearchChoice {
@@ -71,9 +71,9 @@ struct SearchLayout {
 // "List": the documents of the series whose chosen column matches `text`,
 // ordered by that column.
 DocumentRows searchDocuments(Db& db, const DocumentKind& kind, const QString& head, const SearchLayout& layout,
-                             const SearchChoice& choice, const QString& text);
+    const SearchChoice& choice, const QString& text);
 // "All": every document of the series, ordered by the chosen column.
-DocumentRows allDocuments(Db& db, const DocumentKind& kind, const QString& head, const SearchLayout& layout,
-                          const SearchChoice& choice);
+DocumentRows allDocuments(
+    Db& db, const DocumentKind& kind, const QString& head, const SearchLayout& layout, const SearchChoice& choice);
 
 }  // namespace korvel

@@ -25,33 +25,20 @@ namespace {
 QString networkMagicName(unsigned long magic)
 {
     switch (magic) {
-    case 0x6969:
-        return u"nfs"_s;
-    case 0x517B:
-        return u"smbfs"_s;
-    case 0xFF534D42:
-        return u"cifs"_s;
-    case 0xFE534D42:
-        return u"smb2"_s;
-    case 0x564C:
-        return u"ncpfs"_s;
+    case 0x6969: return u"nfs"_s;
+    case 0x517B: return u"smbfs"_s;
+    case 0xFF534D42: return u"cifs"_s;
+    case 0xFE534D42: return u"smb2"_s;
+    case 0x564C: return u"ncpfs"_s;
     case 0x5346414F:
-    case 0x6B414653:
-        return u"afs"_s;
-    case 0x73757245:
-        return u"coda"_s;
-    case 0x01021997:
-        return u"9p"_s;
-    case 0x00C36400:
-        return u"ceph"_s;
-    case 0x01161970:
-        return u"gfs2"_s;
-    case 0x7461636F:
-        return u"ocfs2"_s;
-    case 0x0BD00BD0:
-        return u"lustre"_s;
-    default:
-        return {};
+    case 0x6B414653: return u"afs"_s;
+    case 0x73757245: return u"coda"_s;
+    case 0x01021997: return u"9p"_s;
+    case 0x00C36400: return u"ceph"_s;
+    case 0x01161970: return u"gfs2"_s;
+    case 0x7461636F: return u"ocfs2"_s;
+    case 0x0BD00BD0: return u"lustre"_s;
+    default: return {};
     }
 }
 

@@ -46,7 +46,7 @@ QString runningPart(qint64 value)
 struct Continuation {
     QString number;
     bool usable = false;
-    bool failed = false;   // the running part is no number, or the series is full
+    bool failed = false;  // the running part is no number, or the series is full
 };
 
 Continuation continueCounter(const QString& counter)
@@ -68,8 +68,8 @@ Continuation continueCounter(const QString& counter)
 
 const Tr& cannotIssueMessage()
 {
-    static const Tr text{u" ยังไม่สามารถกำหนดเลขที่ใบสำคัญตอนนี้ได้ ... รอสักครู่ และดำเนินการใหม่อีกครั้ง"_s,
-                         u" Cannot Process Now.. Do it again..."_s, {}};
+    static const Tr text {u" ยังไม่สามารถกำหนดเลขที่ใบสำคัญตอนนี้ได้ ... รอสักครู่ และดำเนินการใหม่อีกครั้ง"_s,
+        u" Cannot Process Now.. Do it again..."_s, {}};
     return text;
 }
 
@@ -152,8 +152,7 @@ QString takeNumber(Tx& tx, const NumberPlan& plan)
             tx.fail(u"the counter cannot be continued: "_s + counter);
         number = next.number;
     }
-    tx.exec(u"update que set "_s + kind.counterColumn + u" = :pnumber where que_id = 1"_s,
-            {{u":pnumber"_s, number}});
+    tx.exec(u"update que set "_s + kind.counterColumn + u" = :pnumber where que_id = 1"_s, {{u":pnumber"_s, number}});
     return number;
 }
 
@@ -174,17 +173,11 @@ void resyncCounters(Tx& tx)
     const QSqlRecord settings = settingsIn(tx);
     auto highest = [&](int kind) { return highestNumber(tx, kind, documentHead(settings, kind)); };
     tx.update(u"que"_s,
-              Row{{u"que_srv_n"_s, u""_s},
-                  {u"que_srv_v"_s, u""_s},
-                  {u"que_ord_n"_s, highest(3)},
-                  {u"que_ord_v"_s, highest(4)},
-                  {u"que_quo_n"_s, highest(7)},
-                  {u"que_quo_v"_s, highest(8)},
-                  {u"que_inv_n"_s, highest(1)},
-                  {u"que_inv_v"_s, highest(2)},
-                  {u"que_quo2_n"_s, highest(5)},
-                  {u"que_quo2_v"_s, highest(6)}},
-              u"where que_id = 1"_s);
+        Row {{u"que_srv_n"_s, u""_s}, {u"que_srv_v"_s, u""_s}, {u"que_ord_n"_s, highest(3)},
+            {u"que_ord_v"_s, highest(4)}, {u"que_quo_n"_s, highest(7)}, {u"que_quo_v"_s, highest(8)},
+            {u"que_inv_n"_s, highest(1)}, {u"que_inv_v"_s, highest(2)}, {u"que_quo2_n"_s, highest(5)},
+            {u"que_quo2_v"_s, highest(6)}},
+        u"where que_id = 1"_s);
 }
 
 Tr resyncFailedMessage()

@@ -31,9 +31,9 @@ class Tx;
 // What planNextNumber() found before the save transaction.
 struct NumberPlan {
     int kind = 0;
-    QString head;          // prefix + kind digit
-    QString number;        // the number as the counter stood when planned
-    bool usable = false;   // false: the save must be refused; nothing is written
+    QString head;         // prefix + kind digit
+    QString number;       // the number as the counter stood when planned
+    bool usable = false;  // false: the save must be refused; nothing is written
 };
 
 // Reads the counter of the kind and computes the next number. When the counter

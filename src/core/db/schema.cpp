@@ -12,12 +12,31 @@ namespace korvel {
 const QStringList& requiredTables()
 {
     static const QStringList tables = {
-        u"velmsys"_s, u"que"_s, u"product"_s, u"customer"_s, u"supply"_s, u"sale"_s,
-        u"market"_s, u"how"_s, u"scale"_s, u"scale_mix"_s, u"suit"_s, u"suit1"_s,
-        u"declare_product"_s, u"money_ext"_s,
-        u"invoice"_s, u"invoice1"_s, u"order0"_s, u"order1"_s,
-        u"tmpord"_s, u"tmpord1"_s, u"quotation"_s, u"quotation1"_s,
-        u"memory_stock"_s, u"tmp_pro_point"_s, u"stock_lot"_s,
+        u"velmsys"_s,
+        u"que"_s,
+        u"product"_s,
+        u"customer"_s,
+        u"supply"_s,
+        u"sale"_s,
+        u"market"_s,
+        u"how"_s,
+        u"scale"_s,
+        u"scale_mix"_s,
+        u"suit"_s,
+        u"suit1"_s,
+        u"declare_product"_s,
+        u"money_ext"_s,
+        u"invoice"_s,
+        u"invoice1"_s,
+        u"order0"_s,
+        u"order1"_s,
+        u"tmpord"_s,
+        u"tmpord1"_s,
+        u"quotation"_s,
+        u"quotation1"_s,
+        u"memory_stock"_s,
+        u"tmp_pro_point"_s,
+        u"stock_lot"_s,
     };
     return tables;
 }

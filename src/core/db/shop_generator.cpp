@@ -176,7 +176,7 @@ struct Receipt {
     int product = 0;
     int day = 0;
     QByteArray lot;  // empty for products without lots
-    Money sold;  // sold of this lot, for products with lots
+    Money sold;      // sold of this lot, for products with lots
 };
 
 struct Customer {

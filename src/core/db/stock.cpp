@@ -85,7 +85,7 @@ bool checkLineQuantity(int kind, const QString& cutStock, Money qty, Money balan
         return true;
     // The sales screen and the purchase screen each spell the English text their own way.
     const QString english = isSale(kind) ? u"Quantity not enough..."_s : u"Quantity not enauge..."_s;
-    inform(Tr{u"จำนวนไม่พอ..."_s, english, {}});
+    inform(Tr {u"จำนวนไม่พอ..."_s, english, {}});
     return false;
 }
 
@@ -99,9 +99,9 @@ bool checkNewReceivedLot(Db& db, const QString& proNo, const QString& lot)
     if (lot.isEmpty() || !isLotReceived(db, proNo, lot))
         return true;
     const QString named = proNo + u"  "_s + lot;
-    inform(Tr{u"รหัสสินค้า และ Lot-NO. หรือ SN ซ้ำ "_s + named + u" ไม่สามารถบันทึกได้ ตรวจสอบด้วย... "_s,
-              u"Duplicate Lot-NO. or SN : "_s + named + u" Cannot save... "_s,
-              u"Duplicate  Lot-NO. or  SN : "_s + named + u" Cannot save... "_s});
+    inform(Tr {u"รหัสสินค้า และ Lot-NO. หรือ SN ซ้ำ "_s + named + u" ไม่สามารถบันทึกได้ ตรวจสอบด้วย... "_s,
+        u"Duplicate Lot-NO. or SN : "_s + named + u" Cannot save... "_s,
+        u"Duplicate  Lot-NO. or  SN : "_s + named + u" Cannot save... "_s});
     return false;
 }
 
@@ -109,9 +109,8 @@ bool checkReceivedLineDelete(Db& db, const QString& proNo, const QString& lot, M
 {
     if (lotStock(db, proNo, lot) >= qty)
         return true;
-    inform(Tr{u"Product not enought ไม่สามารถลบได้ จำนวนที่เหลือไม่พอ... "_s,
-              u"Cannot Delete... Product not enought."_s,
-              u"Product not enought ໄມ່ສາມາຮຸລບໄດ້ ຂຳນວນທີ່ເຫລືອໄມ່ພອ"_s});
+    inform(Tr {u"Product not enought ไม่สามารถลบได้ จำนวนที่เหลือไม่พอ... "_s, u"Cannot Delete... Product not enought."_s,
+        u"Product not enought ໄມ່ສາມາຮຸລບໄດ້ ຂຳນວນທີ່ເຫລືອໄມ່ພອ"_s});
     return false;
 }
 
@@ -126,8 +125,8 @@ void updateProductFromReceivedLine(Tx& tx, const ReceivedPrices& prices)
     if (prices.lotDefault)
         values.append({u"lot_default"_s, text(*prices.lotDefault)});
     values.append({u"pro_bprice"_s, prices.purchasePrice.toVariant()});
-    static const std::array<QString, 5> saleColumns{u"pro_sprice"_s, u"pro_sp2"_s, u"pro_sp3"_s, u"pro_sp4"_s,
-                                                    u"pro_sp5"_s};
+    static const std::array<QString, 5> saleColumns {
+        u"pro_sprice"_s, u"pro_sp2"_s, u"pro_sp3"_s, u"pro_sp4"_s, u"pro_sp5"_s};
     for (size_t i = 0; i < saleColumns.size(); ++i)
         values.append({saleColumns[i], prices.salePrices[i].toVariant()});
     values.append({u"type_price"_s, text(prices.typePrice)});
@@ -136,12 +135,12 @@ void updateProductFromReceivedLine(Tx& tx, const ReceivedPrices& prices)
 
 std::optional<QString> askLotDefault(const QString& lot)
 {
-    const Answer answer = ask(Tr{u"ต้องการให้ Lot No. หรือ S/N นี้ เป็น ค่าปริยาย ที่จะขายหรือไม่... "_s,
-                                 u"Use Lot No. or S/N as lot default ?... "_s, {}});
+    const Answer answer = ask(Tr {
+        u"ต้องการให้ Lot No. หรือ S/N นี้ เป็น ค่าปริยาย ที่จะขายหรือไม่... "_s, u"Use Lot No. or S/N as lot default ?... "_s, {}});
     if (answer != Answer::Yes)
         return std::nullopt;
-    inform(Tr{u"ใช้  "_s + lot + u"  เป็น Lot Default..."_s, u"Use  "_s + lot + u"  as Lot Default..."_s,
-              u"ໃຊ້  "_s + lot + u"  ເປັນ Lot Default..."_s});
+    inform(Tr {u"ใช้  "_s + lot + u"  เป็น Lot Default..."_s, u"Use  "_s + lot + u"  as Lot Default..."_s,
+        u"ໃຊ້  "_s + lot + u"  ເປັນ Lot Default..."_s});
     return lot;
 }
 

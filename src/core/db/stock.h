@@ -3,6 +3,7 @@
 #include "core/app/money.h"
 
 #include <QString>
+
 #include <array>
 #include <optional>
 
@@ -59,8 +60,8 @@ bool receivedLineUpdatesProduct(int kind, const QString& cutStock);
 // What a goods-received line writes back to its product.
 struct ReceivedPrices {
     QString proNo;
-    Money purchasePrice;                // the line's unit price before its discount
-    std::array<Money, 5> salePrices;    // pro_sprice, pro_sp2 ... pro_sp5
+    Money purchasePrice;              // the line's unit price before its discount
+    std::array<Money, 5> salePrices;  // pro_sprice, pro_sp2 ... pro_sp5
     QString typePrice;
     std::optional<QString> lotDefault;  // nullopt keeps the product's default lot
 };

@@ -138,16 +138,11 @@ QVariant ProductListModel::data(const QModelIndex& index, int role) const
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {
-    case CodeColumn:
-        return code(index.row());
-    case NameColumn:
-        return name(index.row());
-    case LotColumn:
-        return lot(index.row());
-    case QuantityColumn:
-        return quantity(index.row()).toText();
-    default:
-        return {};
+    case CodeColumn: return code(index.row());
+    case NameColumn: return name(index.row());
+    case LotColumn: return lot(index.row());
+    case QuantityColumn: return quantity(index.row()).toText();
+    default: return {};
     }
 }
 

@@ -11,7 +11,7 @@ const Money kHundred = Money::fromUnits(100);
 }  // namespace
 
 Money unitPriceForLine(const QString& typePrice, const PriceLevels& prices, const Thresholds& thresholds,
-                       Money quantity, const QString& customerGrade)
+    Money quantity, const QString& customerGrade)
 {
     if (typePrice == u"0"_s) {
         for (int level = 4; level >= 0; --level) {
@@ -37,7 +37,7 @@ Money lineAmount(Money unitPrice, Money quantity, Money discountPercent)
 
 LineAmounts taxOfLine(Money price, Money taxRate, TaxMode mode)
 {
-    LineAmounts amounts{price, {}, price};
+    LineAmounts amounts {price, {}, price};
     if (!mode.isVat())
         return amounts;
     if (mode.pricesIncludeVat()) {
@@ -60,13 +60,13 @@ BillTotals billTotals(const QList<TotalsLine>& lines, TaxMode mode, Money cashDi
     BillTotals totals;
     for (const TotalsLine& line : lines) {
         const Money gross = (line.quantity * line.unitPrice).roundedTo2();
-        const Money lineDiscount = line.discountPercent > Money() ? Money::percentOf(gross, line.discountPercent)
-                                                                  : Money();
+        const Money lineDiscount =
+            line.discountPercent > Money() ? Money::percentOf(gross, line.discountPercent) : Money();
         const Money net = gross - lineDiscount;
         if (mode.isVat() && line.taxRate > Money()) {
             if (mode.pricesIncludeVat()) {
-                const Money exVat = Money::fromRatio(Money::Int128(net.raw()) * 100 * kScale,
-                                                      (kHundred + line.taxRate).raw());
+                const Money exVat =
+                    Money::fromRatio(Money::Int128(net.raw()) * 100 * kScale, (kHundred + line.taxRate).raw());
                 totals.tax += net - exVat.roundedTo2();
             } else {
                 totals.tax += Money::percentOf(net, line.taxRate).roundedTo2();

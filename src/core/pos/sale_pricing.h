@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+
 #include <array>
 
 // The arithmetic of a sale: the unit price by price level, the line amount
@@ -19,7 +20,7 @@ using Thresholds = std::array<Money, 5>;
 // threshold the quantity reaches; "1": the level of the customer's grade
 // ("A" to "E"). When no level applies the price is level 1 (pro_sprice).
 Money unitPriceForLine(const QString& typePrice, const PriceLevels& prices, const Thresholds& thresholds,
-                       Money quantity, const QString& customerGrade);
+    Money quantity, const QString& customerGrade);
 
 // Tax treatment of a bill: kind 1 lump-sum (no tax on the lines); kind 2
 // VAT with prices excluding it (type_vat "0") or including it ("1").
@@ -31,7 +32,7 @@ struct TaxMode {
 };
 
 struct LineAmounts {
-    Money price;   // quantity × unit price less the discount percent, rounded once
+    Money price;  // quantity × unit price less the discount percent, rounded once
     Money tax;
     Money total;
 };
@@ -52,10 +53,10 @@ struct TotalsLine {
 };
 
 struct BillTotals {
-    Money total;      // sum of the nets (less the tax when prices include VAT)
-    Money discount;   // the cash discount (lump-sum bills only)
+    Money total;     // sum of the nets (less the tax when prices include VAT)
+    Money discount;  // the cash discount (lump-sum bills only)
     Money tax;
-    Money sumTotal;   // the grand total payable
+    Money sumTotal;  // the grand total payable
 };
 
 // The totals of a bill from its lines. Each line's gross is rounded to two

@@ -98,7 +98,7 @@ public:
     enum class LineStatus { Entered, NotFound, NotEnoughStock, WriteFailed };
     struct LineResult {
         LineStatus status = LineStatus::NotFound;
-        Money available;  // the stock that refused the quantity
+        Money available;   // the stock that refused the quantity
         QString mixGroup;  // the product's promotion group
     };
     // Looks the product up by its trimmed code, checks the stock, prices the

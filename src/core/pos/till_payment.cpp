@@ -9,13 +9,10 @@ namespace korvel {
 std::array<Currency, 3> currencyList(Lang lang)
 {
     switch (lang) {
-    case Lang::English:
-        return {Currency::Dollar, Currency::Baht, Currency::Kip};
-    case Lang::Lao:
-        return {Currency::Kip, Currency::Baht, Currency::Dollar};
+    case Lang::English: return {Currency::Dollar, Currency::Baht, Currency::Kip};
+    case Lang::Lao: return {Currency::Kip, Currency::Baht, Currency::Dollar};
     case Lang::Thai:
-    case Lang::Other:
-        break;
+    case Lang::Other: break;
     }
     return {Currency::Baht, Currency::Dollar, Currency::Kip};
 }

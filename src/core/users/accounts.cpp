@@ -41,7 +41,7 @@ bool tooLong(const QString& text)
     return text.size() > kMaxLoginLength;
 }
 
-} // namespace
+}  // namespace
 
 QList<Account> readAccounts(Db& db)
 {
@@ -64,8 +64,8 @@ std::optional<qsizetype> findLogin(const QList<Account>& accounts, const QString
 
 std::optional<QString> staffName(Db& db, const QString& staffNo)
 {
-    QSqlQuery query = db.select(u"select sale_no, sale_name from sale where sale_no = :sale_no order by sale_no"_s,
-        { { u":sale_no"_s, staffNo } });
+    QSqlQuery query = db.select(
+        u"select sale_no, sale_name from sale where sale_no = :sale_no order by sale_no"_s, {{u":sale_no"_s, staffNo}});
     if (!query.next())
         return std::nullopt;
     return query.value(1).toString();
@@ -75,10 +75,10 @@ std::optional<Salesperson> matchSalesperson(Db& db, const QString& name, const Q
 {
     // usrname compares with the column's own (binary) collation: letter case counts.
     QSqlQuery query = db.select(u"select usrname, passwd, ac15, per_no, name from market where usrname = :usrname"_s,
-        { { u":usrname"_s, name.trimmed() } });
+        {{u":usrname"_s, name.trimmed()}});
     while (query.next()) {
         if (verifyPassword(password, query.value(1).toString()))
-            return Salesperson { query.value(3).toString(), query.value(4).toString() };
+            return Salesperson {query.value(3).toString(), query.value(4).toString()};
     }
     return std::nullopt;
 }
@@ -91,15 +91,15 @@ bool hasDefaultAdminPassword(Db& db)
 
 int administratorCount(Db& db)
 {
-    return db.scalar(u"select count(*) from market where type_user = :type"_s, { { u":type"_s, u"1"_s } }, 0).toInt();
+    return db.scalar(u"select count(*) from market where type_user = :type"_s, {{u":type"_s, u"1"_s}}, 0).toInt();
 }
 
 SaveProblem checkSave(Db& db, const AccountInput& input, const std::optional<EditedAccount>& edited)
 {
     if (!edited) {
-        if (!exists(db, u"select sale_no from sale where sale_no = :sale_no"_s, { { u":sale_no"_s, input.per_no } }))
+        if (!exists(db, u"select sale_no from sale where sale_no = :sale_no"_s, {{u":sale_no"_s, input.per_no}}))
             return SaveProblem::UnknownStaff;
-        if (exists(db, u"select per_no from market where per_no = :per_no"_s, { { u":per_no"_s, input.per_no } }))
+        if (exists(db, u"select per_no from market where per_no = :per_no"_s, {{u":per_no"_s, input.per_no}}))
             return SaveProblem::StaffHasAccount;
     }
     if (input.usrname.isEmpty())
@@ -110,14 +110,14 @@ SaveProblem checkSave(Db& db, const AccountInput& input, const std::optional<Edi
         return SaveProblem::PasswordsDiffer;
     // Login names stay unique whatever the letter case, as the login matches them.
     const QString otherAccounts = edited ? u" and usrname <> :key"_s : QString();
-    Binds nameBinds { { u":usrname"_s, input.usrname } };
+    Binds nameBinds {{u":usrname"_s, input.usrname}};
     if (edited)
-        nameBinds.append({ u":key"_s, edited->usrname });
+        nameBinds.append({u":key"_s, edited->usrname});
     if (exists(db, u"select usrname from market where usrname = :usrname collate nocase"_s + otherAccounts, nameBinds))
         return SaveProblem::LoginNameTaken;
     if (edited) {
         if (exists(db, u"select per_no from market where per_no = :per_no and usrname <> :key"_s,
-                { { u":per_no"_s, input.per_no }, { u":key"_s, edited->usrname } }))
+                {{u":per_no"_s, input.per_no}, {u":key"_s, edited->usrname}}))
             return SaveProblem::StaffHasAccount;
         if (edited->wasAdministrator && input.type_user != 1 && administratorCount(db) <= 1)
             return SaveProblem::LastAdministrator;
@@ -128,9 +128,9 @@ SaveProblem checkSave(Db& db, const AccountInput& input, const std::optional<Edi
 bool saveAccount(Db& db, const AccountInput& input, const std::optional<EditedAccount>& edited, const Tr& failure)
 {
     Row row {
-        { u"per_no"_s, input.per_no },
-        { u"name"_s, input.name },
-        { u"usrname"_s, input.usrname },
+        {u"per_no"_s, input.per_no},
+        {u"name"_s, input.name},
+        {u"usrname"_s, input.usrname},
     };
     const bool keepPassword = edited && input.password.isEmpty();
     QString hash;
@@ -140,25 +140,25 @@ bool saveAccount(Db& db, const AccountInput& input, const std::optional<EditedAc
             inform(failure);
             return false;
         }
-        row.append({ u"passwd"_s, hash });
+        row.append({u"passwd"_s, hash});
     }
-    row.append({ u"type_user"_s, QString::number(input.type_user) });
+    row.append({u"type_user"_s, QString::number(input.type_user)});
     for (int flag = 1; flag <= kFlagCount; ++flag)
-        row.append({ flagColumn(flag), input.flags[static_cast<size_t>(flag - 1)] ? 1 : 0 });
+        row.append({flagColumn(flag), input.flags[static_cast<size_t>(flag - 1)] ? 1 : 0});
     return db.write(failure, [&](Tx& tx) {
         if (!edited) {
             tx.insert(u"market"_s, row);
             return;
         }
-        tx.update(u"market"_s, row, u"where usrname = :key"_s, { { u":key"_s, edited->usrname } });
+        tx.update(u"market"_s, row, u"where usrname = :key"_s, {{u":key"_s, edited->usrname}});
     });
 }
 
 bool deleteAccount(Db& db, const QString& staffNo, const Tr& failure)
 {
     return db.write(failure, [&](Tx& tx) {
-        tx.exec(u"delete from market where per_no = :per_no"_s, { { u":per_no"_s, staffNo } });
+        tx.exec(u"delete from market where per_no = :per_no"_s, {{u":per_no"_s, staffNo}});
     });
 }
 
-} // namespace korvel
+}  // namespace korvel

@@ -21,7 +21,7 @@ struct Account {
     QString passwd;
     QString name;
     QString per_no;
-    QString type_user; // "1" administrator, "2" ordinary user
+    QString type_user;  // "1" administrator, "2" ordinary user
     AccountFlags flags {};
 
     bool isAdministrator() const { return type_user.trimmed().toInt() == 1; }
@@ -66,20 +66,20 @@ struct AccountInput {
 
 // The account being changed in edit mode (as it was when Edit was chosen).
 struct EditedAccount {
-    QString usrname; // the key of the update
+    QString usrname;  // the key of the update
     bool wasAdministrator = false;
 };
 
 // Why a Save is refused, in the order the checks are made.
 enum class SaveProblem {
     None,
-    UnknownStaff, // add: the staff code is not in the staff registry
-    StaffHasAccount, // the staff code already has another account
-    EmptyLoginName, // nothing is said; the panel stays as it is
-    TooLong, // login name or password longer than kMaxLoginLength
+    UnknownStaff,     // add: the staff code is not in the staff registry
+    StaffHasAccount,  // the staff code already has another account
+    EmptyLoginName,   // nothing is said; the panel stays as it is
+    TooLong,          // login name or password longer than kMaxLoginLength
     PasswordsDiffer,
-    LoginNameTaken, // another account has that login name (any letter case)
-    LastAdministrator, // edit would leave no administrator
+    LoginNameTaken,     // another account has that login name (any letter case)
+    LastAdministrator,  // edit would leave no administrator
 };
 
 // Checks a Save: `edited` is empty when adding.
@@ -92,4 +92,4 @@ bool saveAccount(Db& db, const AccountInput& input, const std::optional<EditedAc
 // Deletes the account of a staff code.
 bool deleteAccount(Db& db, const QString& staffNo, const Tr& failure);
 
-} // namespace korvel
+}  // namespace korvel

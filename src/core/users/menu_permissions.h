@@ -36,4 +36,4 @@ struct CommandState {
 // What applying an account's flags does to the menu, flag 1 to 30 in turn.
 QList<CommandState> menuStatesFor(const AccountFlags& flags);
 
-} // namespace korvel
+}  // namespace korvel

@@ -30,11 +30,11 @@ template <typename F> double millisecondsOf(F&& call)
 }
 
 struct TillFigures {
-    Samples floor;  // one-row write transaction on a scratch table
-    Samples startBill;  // customer look-up, number issue, header insert
-    Samples enterLine;  // the till's whole path for one scanned product
+    Samples floor;         // one-row write transaction on a scratch table
+    Samples startBill;     // customer look-up, number issue, header insert
+    Samples enterLine;     // the till's whole path for one scanned product
     Samples productStock;  // stock of a product over all lots
-    Samples lotStock;  // stock of one lot
+    Samples lotStock;      // stock of one lot
     int bills = 0;
     int refusedLines = 0;  // lines the stock check refused (not timed)
     QString journalMode;

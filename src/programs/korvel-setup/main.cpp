@@ -23,13 +23,11 @@ int main(int argc, char* argv[])
     const QCommandLineOption dataDir(u"data-dir"_s, u"The data folder to create."_s, u"DIR"_s);
     const QCommandLineOption demo(u"demo"_s, u"Add a small demo shop."_s);
     const QCommandLineOption force(u"force"_s, u"Replace an existing database."_s);
-    const QCommandLineOption adminPassword(
-        u"admin-password"_s,
+    const QCommandLineOption adminPassword(u"admin-password"_s,
         u"Password of the administrator account 'admin' (default %1)."_s.arg(
             korvel::DataFolderOptions::defaultAdminPassword()),
         u"PASSWORD"_s, korvel::DataFolderOptions::defaultAdminPassword());
-    const QCommandLineOption generate(
-        u"generate"_s,
+    const QCommandLineOption generate(u"generate"_s,
         u"Fill the database with a generated shop of three years: 'large' (100,000 products, 2,000,000 sale "
         u"lines) or 'small' (a hundredth of that)."_s,
         u"SIZE"_s);

@@ -16,9 +16,9 @@ TAboutMe::TAboutMe(QWidget* parent) : QWidget(parent, Qt::Window)
     auto* layout = new QVBoxLayout(this);
     auto* title = new QLabel(u"<h2>Korvel</h2>"_s, this);
     title->setAlignment(Qt::AlignCenter);
-    auto* text = new QLabel(u"ระบบขายหน้าร้านและหลังร้าน\nPoint of sale and back office\n"_s
-                                + u"Version "_s + QCoreApplication::applicationVersion(),
-                            this);
+    auto* text = new QLabel(u"ระบบขายหน้าร้านและหลังร้าน\nPoint of sale and back office\n"_s + u"Version "_s
+                                + QCoreApplication::applicationVersion(),
+        this);
     text->setAlignment(Qt::AlignCenter);
     auto* close = new QPushButton(u"OK"_s, this);
     connect(close, &QPushButton::clicked, this, &QWidget::close);

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
+
 #include <memory>
 
 class QAction;
@@ -58,7 +59,7 @@ private:
     QHash<QString, QMenu*> m_menus;
     QHash<QString, ScreenCommand> m_screens;
     QHash<QString, QPointer<QWidget>> m_singleScreens;
-    std::unique_ptr<Db> m_db;   // the window's own connection
+    std::unique_ptr<Db> m_db;  // the window's own connection
     QString m_startupError;
 };
 

@@ -12,10 +12,10 @@ namespace korvel {
 struct MenuEntry {
     enum class Kind { Submenu, Command, Heading, Separator };
     Kind kind = Kind::Command;
-    QString name;      // component name, the object name of the action
+    QString name;  // component name, the object name of the action
     QString parent;
-    QString design;    // the design caption
-    Tr texts;          // captions for langque "0", "1", "2"; a null text keeps the design caption
+    QString design;  // the design caption
+    Tr texts;        // captions for langque "0", "1", "2"; a null text keeps the design caption
     bool hidden = false;
 };
 

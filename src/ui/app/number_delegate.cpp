@@ -14,20 +14,16 @@ std::optional<Money> numberOf(const QVariant& value)
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return Money::fromVariant(value);
-    case QMetaType::QString:
-        return Money::fromText(value.toString());
-    default:
-        return std::nullopt;
+    case QMetaType::ULongLong: return Money::fromVariant(value);
+    case QMetaType::QString: return Money::fromText(value.toString());
+    default: return std::nullopt;
     }
 }
 
 }  // namespace
 
 NumberFormatDelegate::NumberFormatDelegate(const QString& pattern, QObject* parent)
-    : QStyledItemDelegate(parent)
-    , m_pattern(pattern)
+    : QStyledItemDelegate(parent), m_pattern(pattern)
 {
 }
 

@@ -1,12 +1,12 @@
 #include "ui/app/screen_commands.h"
 
 #include "ui/app/caboutme.h"
-#include "ui/backoffice/ccheck_head.h"
-#include "ui/registry/cRef_declare.h"
-#include "ui/users/cpassword_advance.h"
 #include "ui/backoffice/cRef_Print.h"
+#include "ui/backoffice/ccheck_head.h"
 #include "ui/pos/cPoke.h"
 #include "ui/pos/cpos_quick.h"
+#include "ui/registry/cRef_declare.h"
+#include "ui/users/cpassword_advance.h"
 
 using namespace Qt::StringLiterals;
 

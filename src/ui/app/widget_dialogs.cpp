@@ -26,8 +26,8 @@ Answer WidgetDialogs::question(const QString& title, const QString& text, Button
 std::optional<QString> WidgetDialogs::inputText(const QString& title, const QString& prompt, const QString& proposed)
 {
     bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal,
-                                               proposed, &ok);
+    const QString text =
+        QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal, proposed, &ok);
     if (!ok)
         return std::nullopt;
     return text;

@@ -23,9 +23,9 @@ namespace korvel {
 namespace {
 
 const Tr kSaveFailed = sameInAll(u"ไม่สามารถบันทึกข้อมูลได้  ต้องดำเนินการใหม่อีกครั้ง..."_s);
-const Tr kBadTop{u"ตั้งระยะพิมพ์กั้นบน ต้องเป็นตัวเลข 0.00-50.00 ..."_s, u"Print Top must be a number from 0.00 to 50.00 ..."_s,
+const Tr kBadTop {u"ตั้งระยะพิมพ์กั้นบน ต้องเป็นตัวเลข 0.00-50.00 ..."_s, u"Print Top must be a number from 0.00 to 50.00 ..."_s,
     u"ໄລຍະພິມຂອບເທິງ ຕ້ອງເປັນຕົວເລກ 0.00-50.00 ..."_s};
-const Tr kBadLeft{u"ตั้งระยะพิมพ์กั้นซ้าย ต้องเป็นตัวเลข 0.00-30.00 ..."_s,
+const Tr kBadLeft {u"ตั้งระยะพิมพ์กั้นซ้าย ต้องเป็นตัวเลข 0.00-30.00 ..."_s,
     u"Print Left must be a number from 0.00 to 30.00 ..."_s, u"ໄລຍະພິມຂອບຊ້າຍ ຕ້ອງເປັນຕົວເລກ 0.00-30.00 ..."_s};
 
 constexpr double kMaxTop = 50.0;

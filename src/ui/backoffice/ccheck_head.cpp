@@ -92,19 +92,19 @@ void Tcheck_head::fillBoxes()
 
 void Tcheck_head::Button1Click()
 {
-    Row counters{{u"que_srv_n"_s, u"0"_s}, {u"que_srv_v"_s, u"0"_s}};
+    Row counters {{u"que_srv_n"_s, u"0"_s}, {u"que_srv_v"_s, u"0"_s}};
     for (const DocumentKind& kind : documentKinds())
         counters.append({kind.counterColumn, text(box(kind.kind)->text())});
     const WriteResult result = m_db.tryWrite([&](Tx& tx) {
         tx.update(u"que"_s, counters, u"where que_id = :pque_id"_s, {{u":pque_id"_s, m_queId}});
     });
     if (!result) {
-        inform(Tr{u"Cannot process... ไม่สามารถดำเนินการได้..."_s, u"Error..  Cannot process..."_s,
-                  u"Cannot process... ไม่สามารถดำเนินการได้..."_s});
+        inform(Tr {u"Cannot process... ไม่สามารถดำเนินการได้..."_s, u"Error..  Cannot process..."_s,
+            u"Cannot process... ไม่สามารถดำเนินการได้..."_s});
         return;
     }
     fillBoxes();
-    inform(Tr{u"ปรับฐานข้อมูลแล้ว..."_s, u"Command Process..."_s, u"ปรับฐานข้อมูลแล้ว..."_s});
+    inform(Tr {u"ปรับฐานข้อมูลแล้ว..."_s, u"Command Process..."_s, u"ปรับฐานข้อมูลแล้ว..."_s});
 }
 
 void Tcheck_head::Button2Click()

@@ -5,6 +5,7 @@
 
 #include <QVariant>
 #include <QWidget>
+
 #include <array>
 
 class QLabel;
@@ -33,9 +34,9 @@ private:
     void Button2Click();
 
     Db m_db;
-    QVariant m_queId;   // que_id of the counter row read when the screen opened
-    std::array<QLineEdit*, 8> m_boxes{};
-    std::array<QLabel*, 8> m_labels{};
+    QVariant m_queId;  // que_id of the counter row read when the screen opened
+    std::array<QLineEdit*, 8> m_boxes {};
+    std::array<QLabel*, 8> m_labels {};
     QPushButton* m_process = nullptr;
     QPushButton* m_exit = nullptr;
 };

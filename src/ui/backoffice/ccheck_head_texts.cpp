@@ -8,7 +8,7 @@ namespace korvel {
 const QList<Caption>& checkHeadCaptions()
 {
     static const QList<Caption> captions = [] {
-        QList<Caption> list{
+        QList<Caption> list {
             {u"Tcheck_head"_s, {u" กำหนดเลขใบสำคัญ"_s, u"Fix Bill No."_s, {}}},
             {u"Button1"_s, {u"ปรับปัจจุบัน"_s, u"&Process"_s, {}}},
             {u"Button2"_s, {u"เลิก"_s, u"E&xit"_s, {}}},

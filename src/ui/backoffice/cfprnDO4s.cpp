@@ -29,22 +29,22 @@ const QList<TitleRow>& titles()
     return rows;
 }
 
-const Tr kRequisition{u"ใบเบิก"_s, u"Lading"_s, u"ໃບເບິກ"_s};
-const Tr kRequisitioner{u"ผู้เบิก"_s, u"Pathfinder"_s, u"ຜູ້ເບິກ"_s};
+const Tr kRequisition {u"ใบเบิก"_s, u"Lading"_s, u"ໃບເບິກ"_s};
+const Tr kRequisitioner {u"ผู้เบิก"_s, u"Pathfinder"_s, u"ຜູ້ເບິກ"_s};
 
 // Captions of the totals and signatures.
-const Tr kDiscount{u"ส่วนลด"_s, u"Discount"_s, u"ສ່ວນຫຼຸດ"_s};
-const Tr kAfterDiscount{u"หลังส่วนลด"_s, u"AfterDiscount"_s, u"ຫຼັງສ່ວນຫຼຸດ"_s};
-const Tr kTax{u"ภาษี"_s, u"Tax"_s, u"ອາກອນ"_s};
-const Tr kGrandTotal{u"รวมสุทธิ"_s, u"Grand Total"_s, u"ລວມສຸດທິ"_s};
-const Tr kReceiver{u"ผู้รับของ"_s, u"Reciever"_s, u"ຜູ້ຮັບເຄື່ອງ"_s};
-const Tr kStaffSign{u"พนักงาน"_s, u"Staff"_s, u"ພະນັກງານ"_s};
-const Tr kPayee{u"ผู้รับเงิน"_s, u"Payee"_s, u"ຜູ້ຮັບເງິນ"_s};
-const Tr kPayer{u"ผู้จ่ายเงิน"_s, u"Customer"_s, u"ຜູ້ຈ່າຍເງິນ"_s};
+const Tr kDiscount {u"ส่วนลด"_s, u"Discount"_s, u"ສ່ວນຫຼຸດ"_s};
+const Tr kAfterDiscount {u"หลังส่วนลด"_s, u"AfterDiscount"_s, u"ຫຼັງສ່ວນຫຼຸດ"_s};
+const Tr kTax {u"ภาษี"_s, u"Tax"_s, u"ອາກອນ"_s};
+const Tr kGrandTotal {u"รวมสุทธิ"_s, u"Grand Total"_s, u"ລວມສຸດທິ"_s};
+const Tr kReceiver {u"ผู้รับของ"_s, u"Reciever"_s, u"ຜູ້ຮັບເຄື່ອງ"_s};
+const Tr kStaffSign {u"พนักงาน"_s, u"Staff"_s, u"ພະນັກງານ"_s};
+const Tr kPayee {u"ผู้รับเงิน"_s, u"Payee"_s, u"ຜູ້ຮັບເງິນ"_s};
+const Tr kPayer {u"ผู้จ่ายเงิน"_s, u"Customer"_s, u"ຜູ້ຈ່າຍເງິນ"_s};
 
 // The figures that show on the last page only.
-const QStringList kTotals
-    = {u"total"_s, u"discount"_s, u"after_discount"_s, u"tax"_s, u"tax_rate"_s, u"sum_total"_s, u"words"_s};
+const QStringList kTotals = {
+    u"total"_s, u"discount"_s, u"after_discount"_s, u"tax"_s, u"tax_rate"_s, u"sum_total"_s, u"words"_s};
 
 constexpr qreal kRow = 16;
 constexpr qreal kPoints = 8;

@@ -32,19 +32,19 @@ const QList<TitleRow>& titles()
 }
 
 // Captions of the totals and signatures.
-const Tr kDiscount{u"ส่วนลดรวม(บาท)"_s, u"Discount"_s, u"ສ່ວນຫຼຸດລວມ"_s};
-const Tr kAfterDiscount{u"ราคาหลังส่วนลด"_s, u"After Discount"_s, u"ລາຄາຫຼັງສ່ວນຫຼຸດ"_s};
-const Tr kTax{u"ภาษี"_s, u"Tax"_s, u"ອາກອນ"_s};
-const Tr kGrandTotal{u"รวมทั้งสิ้น"_s, u"Grand Total"_s, u"ລວມທັງໝົດ"_s};
-const Tr kReceiver{u"ผู้รับของ"_s, u"Reciever"_s, u"ຜູ້ຮັບເຄື່ອງ"_s};
-const Tr kSender{u"ผู้ส่งของ"_s, u"Sender"_s, u"ຜູ້ສົ່ງເຄື່ອງ"_s};
-const Tr kManager{u"ผู้จัดการ"_s, u"Manager"_s, u"ຜູ້ຈັດການ"_s};
+const Tr kDiscount {u"ส่วนลดรวม(บาท)"_s, u"Discount"_s, u"ສ່ວນຫຼຸດລວມ"_s};
+const Tr kAfterDiscount {u"ราคาหลังส่วนลด"_s, u"After Discount"_s, u"ລາຄາຫຼັງສ່ວນຫຼຸດ"_s};
+const Tr kTax {u"ภาษี"_s, u"Tax"_s, u"ອາກອນ"_s};
+const Tr kGrandTotal {u"รวมทั้งสิ้น"_s, u"Grand Total"_s, u"ລວມທັງໝົດ"_s};
+const Tr kReceiver {u"ผู้รับของ"_s, u"Reciever"_s, u"ຜູ້ຮັບເຄື່ອງ"_s};
+const Tr kSender {u"ผู้ส่งของ"_s, u"Sender"_s, u"ຜູ້ສົ່ງເຄື່ອງ"_s};
+const Tr kManager {u"ผู้จัดการ"_s, u"Manager"_s, u"ຜູ້ຈັດການ"_s};
 
 // The figures that show on the last page only.
-const QStringList kTotals
-    = {u"total"_s, u"discount"_s, u"after_discount"_s, u"tax"_s, u"tax_rate"_s, u"sum_total"_s, u"words"_s};
-const QStringList kSignatures
-    = {u"sign_line1"_s, u"sign_line2"_s, u"sign_line3"_s, u"lbl_sign1"_s, u"lbl_sign2"_s, u"lbl_sign3"_s};
+const QStringList kTotals = {
+    u"total"_s, u"discount"_s, u"after_discount"_s, u"tax"_s, u"tax_rate"_s, u"sum_total"_s, u"words"_s};
+const QStringList kSignatures = {
+    u"sign_line1"_s, u"sign_line2"_s, u"sign_line3"_s, u"lbl_sign1"_s, u"lbl_sign2"_s, u"lbl_sign3"_s};
 
 // A caption and its value on one row of a framed box.
 QList<ReportItem> row(const PrintContext& context, const QString& name, const Tr& label, qreal x, qreal y,

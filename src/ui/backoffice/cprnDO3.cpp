@@ -8,22 +8,22 @@ using namespace Qt::StringLiterals;
 namespace korvel {
 namespace {
 
-const Tr kDeliveryNote{u"ใบส่งสินค้า"_s, u"Invoice"_s, u"ໃບຮັບເງິນ"_s};
-const Tr kReceipt{u"ใบเสร็จรับเงิน"_s, u"Recieve"_s, u"ໃບຮັບເງິນ"_s};
-const Tr kSet{u"ใบเสร็จรับเงิน"_s, u"Inv/Recv"_s, u"ໃບຮັບເງິນ"_s};
-const Tr kBillNo{u"เลขที่ :"_s, u"Bill No : "_s, u"ເລກບິນ : "_s};
-const Tr kBillDate{u"วันที่ :"_s, u"Date : "_s, u"ວັນທີ່ : "_s};
+const Tr kDeliveryNote {u"ใบส่งสินค้า"_s, u"Invoice"_s, u"ໃບຮັບເງິນ"_s};
+const Tr kReceipt {u"ใบเสร็จรับเงิน"_s, u"Recieve"_s, u"ໃບຮັບເງິນ"_s};
+const Tr kSet {u"ใบเสร็จรับเงิน"_s, u"Inv/Recv"_s, u"ໃບຮັບເງິນ"_s};
+const Tr kBillNo {u"เลขที่ :"_s, u"Bill No : "_s, u"ເລກບິນ : "_s};
+const Tr kBillDate {u"วันที่ :"_s, u"Date : "_s, u"ວັນທີ່ : "_s};
 
-const Tr kDiscount{u"ส่วนลด"_s, u"Discount"_s, u"ສ່ວນຫຼຸດ"_s};
-const Tr kTotal{u"รวมเงิน"_s, u"Total"_s, u"ລວມເງິນ"_s};
-const Tr kReceived{u"รับมา"_s, u"Cash"_s, u"ຮັບມາ"_s};
-const Tr kChange{u"เงินทอน"_s, u"Change"_s, u"ເງິນທອນ"_s};
+const Tr kDiscount {u"ส่วนลด"_s, u"Discount"_s, u"ສ່ວນຫຼຸດ"_s};
+const Tr kTotal {u"รวมเงิน"_s, u"Total"_s, u"ລວມເງິນ"_s};
+const Tr kReceived {u"รับมา"_s, u"Cash"_s, u"ຮັບມາ"_s};
+const Tr kChange {u"เงินทอน"_s, u"Change"_s, u"ເງິນທອນ"_s};
 
 // The second currency by the till's currency mode "1" and "2": the till's
 // home currency follows its screen language (baht, dollar, kip) and the
 // list offers the other two.
-const Tr kSecondOfMode1{u"= USD"_s, u"= THB"_s, u"= THB"_s};
-const Tr kSecondOfMode2{u"= LAK"_s, u"= LAK"_s, u"= USD"_s};
+const Tr kSecondOfMode1 {u"= USD"_s, u"= THB"_s, u"= THB"_s};
+const Tr kSecondOfMode2 {u"= LAK"_s, u"= LAK"_s, u"= USD"_s};
 
 // The roll is 80 mm wide; its printers print the middle 72 mm.
 constexpr qreal kRollWidthMm = 80;
@@ -127,12 +127,9 @@ QString TfprnDO3::title(const PrintContext& context)
     if (context.caller == kCallerPosQuick && context.billLang != Lang::English)
         return billText(context, kReceipt);
     switch (context.type) {
-    case DocumentType::DeliveryNote:
-        return billText(context, kDeliveryNote);
-    case DocumentType::Receipt:
-        return billText(context, kReceipt);
-    case DocumentType::Set:
-        break;
+    case DocumentType::DeliveryNote: return billText(context, kDeliveryNote);
+    case DocumentType::Receipt: return billText(context, kReceipt);
+    case DocumentType::Set: break;
     }
     return billText(context, kSet);
 }
@@ -152,8 +149,8 @@ ReportLayout TfprnDO3::layout(const PrintContext& context)
     ReportLayout layout;
     layout.name = u"TfprnDO3"_s;
     layout.title = context.billNo;
-    layout.pageSize
-        = QPageSize(QSizeF(kRollWidthMm, 297), QPageSize::Millimeter, u"80 mm roll"_s, QPageSize::ExactMatch);
+    layout.pageSize =
+        QPageSize(QSizeF(kRollWidthMm, 297), QPageSize::Millimeter, u"80 mm roll"_s, QPageSize::ExactMatch);
     layout.fitHeightToContent = true;
     const qreal left = leftMarginMm(context.settings) + kUnprintableMm - 1;
     layout.marginsMm = QMarginsF(left, topMarginMm(context.settings), kUnprintableMm, 6);

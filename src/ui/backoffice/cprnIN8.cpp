@@ -76,15 +76,16 @@ ReportBand titleBand(const PrintContext& context)
 
     band.items << ReportItem::frame(u"frame_columns"_s, QRectF(0, 210, kWidth, 24));
     for (const Column& column : columns()) {
-        ReportItem heading
-            = ReportItem::caption(u"col_"_s + column.item.name, column.item.rect.translated(0, 211), column.caption)
-                  .sized(kPoints)
-                  .bolded();
+        ReportItem heading =
+            ReportItem::caption(u"col_"_s + column.item.name, column.item.rect.translated(0, 211), column.caption)
+                .sized(kPoints)
+                .bolded();
         heading.alignment = column.item.alignment;
         band.items << heading;
     }
-    band.beforePrint
-        = [](BandPrint& print) { print.setText(u"lbl_page"_s, pageLabel(print.page, print.pageCount, u" / "_s)); };
+    band.beforePrint = [](BandPrint& print) {
+        print.setText(u"lbl_page"_s, pageLabel(print.page, print.pageCount, u" / "_s));
+    };
     return band;
 }
 

@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -71,8 +72,7 @@ void DocumentNavigator::createLayout()
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     for (QWidget* button : {static_cast<QWidget*>(m_first), static_cast<QWidget*>(m_prior),
-                            static_cast<QWidget*>(m_next), static_cast<QWidget*>(m_last),
-                            static_cast<QWidget*>(m_refresh)})
+             static_cast<QWidget*>(m_next), static_cast<QWidget*>(m_last), static_cast<QWidget*>(m_refresh)})
         layout->addWidget(button);
     layout->addStretch();
 }
@@ -295,11 +295,11 @@ void DocumentSearchPage::showResult(const DocumentRows& rows)
 void DocumentSearchPage::ListClick()
 {
     if (m_text->text().isEmpty()) {
-        inform(Tr{u"ไม่มีรายการค้นหา..."_s, u"No Data..."_s, {}});
+        inform(Tr {u"ไม่มีรายการค้นหา..."_s, u"No Data..."_s, {}});
         return;
     }
-    showResult(searchDocuments(m_db, documentKind(m_navigator.kind()), m_navigator.head(), m_layout, choice(),
-                               m_text->text()));
+    showResult(searchDocuments(
+        m_db, documentKind(m_navigator.kind()), m_navigator.head(), m_layout, choice(), m_text->text()));
 }
 
 void DocumentSearchPage::AllClick()

@@ -4,6 +4,7 @@
 #include "ui/app/captions.h"
 
 #include <QWidget>
+
 #include <functional>
 
 class QComboBox;

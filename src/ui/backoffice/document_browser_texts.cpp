@@ -6,7 +6,7 @@ namespace korvel {
 
 const QList<Caption>& documentBrowserCaptions()
 {
-    static const QList<Caption> captions{
+    static const QList<Caption> captions {
         {u"btnRefresh"_s, {u"Refresh"_s, u"Refresh"_s, u"Refresh"_s}},
         {u"lbSearchBy"_s, {u"ค้นหาโดย"_s, u" Search By "_s, {}}},
         {u"btnList"_s, {u"ดูรายการ"_s, u"List"_s, {}}},

@@ -29,13 +29,10 @@ QString amountInWords(const PrintContext& context)
 {
     const QString amount = formatNumber(u"########0.00"_s, context.data.header.money(u"sum_total"_s));
     switch (context.billLang) {
-    case Lang::English:
-        return AmountInWordsEnglish(amount);
-    case Lang::Lao:
-        return AmountInWordsLao(amount);
+    case Lang::English: return AmountInWordsEnglish(amount);
+    case Lang::Lao: return AmountInWordsLao(amount);
     case Lang::Thai:
-    case Lang::Other:
-        break;
+    case Lang::Other: break;
     }
     return AmountInWordsThai(amount);
 }

@@ -38,29 +38,29 @@ void placeBusinessLines(BandPrint& print, const PrintSettings& settings);
 // 8.5 x 11 in and 8.5 x 5.5 in layouts so their lines line up with the captions.
 namespace saleColumns {
 inline constexpr qreal kWidth = 770;
-inline const QRectF code{4, 0, 96, 18};
-inline const QRectF name{104, 0, 282, 18};
-inline const QRectF qty{388, 0, 68, 18};
-inline const QRectF unit{462, 0, 64, 18};
-inline const QRectF unitPrice{528, 0, 88, 18};
-inline const QRectF discount{618, 0, 58, 18};
-inline const QRectF amount{678, 0, 88, 18};
+inline const QRectF code {4, 0, 96, 18};
+inline const QRectF name {104, 0, 282, 18};
+inline const QRectF qty {388, 0, 68, 18};
+inline const QRectF unit {462, 0, 64, 18};
+inline const QRectF unitPrice {528, 0, 88, 18};
+inline const QRectF discount {618, 0, 58, 18};
+inline const QRectF amount {678, 0, 88, 18};
 }  // namespace saleColumns
 
 // The captions both sale sheets share: the title band's and the total's.
 namespace saleCaptions {
-inline const Tr kBillNo{QStringLiteral("เลขที่"), QStringLiteral("Bill No."), QStringLiteral("ເລກທີ")};
-inline const Tr kBillDate{QStringLiteral("วันที่"), QStringLiteral("Date"), QStringLiteral("ວັນທີ")};
-inline const Tr kCustNo{QStringLiteral("รหัสลูกค้า"), QStringLiteral("Cust Id."), QStringLiteral("ລະຫັດລູກຄ້າ")};
-inline const Tr kTaxId{
+inline const Tr kBillNo {QStringLiteral("เลขที่"), QStringLiteral("Bill No."), QStringLiteral("ເລກທີ")};
+inline const Tr kBillDate {QStringLiteral("วันที่"), QStringLiteral("Date"), QStringLiteral("ວັນທີ")};
+inline const Tr kCustNo {QStringLiteral("รหัสลูกค้า"), QStringLiteral("Cust Id."), QStringLiteral("ລະຫັດລູກຄ້າ")};
+inline const Tr kTaxId {
     QStringLiteral("เลขประจำตัวผู้เสียภาษี"), QStringLiteral("Tax Id"), QStringLiteral("ເລກປະຈຳຕົວຜູ້ເສຍອາກອນ")};
-inline const Tr kCustName{QStringLiteral("ชื่อลูกค้า"), QStringLiteral("Cust Name"), QStringLiteral("ຊື່ລູກຄ້າ")};
-inline const Tr kAddress{QStringLiteral("ที่อยู่"), QStringLiteral("Addr."), QStringLiteral("ທີ່ຢູ່")};
-inline const Tr kRef{QStringLiteral("อ้างถึง"), QStringLiteral("Ref."), QStringLiteral("ອ້າງເຖິງ")};
-inline const Tr kStaff{QStringLiteral("พนง."), QStringLiteral("Staff"), QStringLiteral("ພະນັກງານ")};
-inline const Tr kCredit{QStringLiteral("กำหนดชำระ"), QStringLiteral("Credit"), QStringLiteral("ກຳນົດຊຳລະ")};
-inline const Tr kDueDate{QStringLiteral("วันครบกำหนด"), QStringLiteral("Due Date"), QStringLiteral("ວັນຄົບກຳນົດ")};
-inline const Tr kTotal{QStringLiteral("รวมเงิน"), QStringLiteral("Total"), QStringLiteral("ລວມເງິນ")};
+inline const Tr kCustName {QStringLiteral("ชื่อลูกค้า"), QStringLiteral("Cust Name"), QStringLiteral("ຊື່ລູກຄ້າ")};
+inline const Tr kAddress {QStringLiteral("ที่อยู่"), QStringLiteral("Addr."), QStringLiteral("ທີ່ຢູ່")};
+inline const Tr kRef {QStringLiteral("อ้างถึง"), QStringLiteral("Ref."), QStringLiteral("ອ້າງເຖິງ")};
+inline const Tr kStaff {QStringLiteral("พนง."), QStringLiteral("Staff"), QStringLiteral("ພະນັກງານ")};
+inline const Tr kCredit {QStringLiteral("กำหนดชำระ"), QStringLiteral("Credit"), QStringLiteral("ກຳນົດຊຳລະ")};
+inline const Tr kDueDate {QStringLiteral("วันครบกำหนด"), QStringLiteral("Due Date"), QStringLiteral("ວັນຄົບກຳນົດ")};
+inline const Tr kTotal {QStringLiteral("รวมเงิน"), QStringLiteral("Total"), QStringLiteral("ລວມເງິນ")};
 }  // namespace saleCaptions
 
 // The column captions of the sale documents at height `top` (Code / Item by

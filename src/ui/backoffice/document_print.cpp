@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 namespace korvel {
 namespace {
 
-const Tr kNotFound{u"ไม่พบใบสำคัญเลขที่นี้..."_s, u"Bill not found..."_s, u"ບໍ່ພົບໃບສຳຄັນເລກທີນີ້..."_s};
+const Tr kNotFound {u"ไม่พบใบสำคัญเลขที่นี้..."_s, u"Bill not found..."_s, u"ບໍ່ພົບໃບສຳຄັນເລກທີນີ້..."_s};
 
 std::optional<PrintContext> contextOrMessage(std::optional<PrintContext> context)
 {
@@ -52,14 +52,10 @@ PrintOutcome sendReport(const PreparedReport& report, const QString& view1)
 PreparedReport prepareSaleLayout(SaleLayout layout, const PrintContext& context)
 {
     switch (layout) {
-    case SaleLayout::Roll:
-        return TfprnDO3::prepare(context);
-    case SaleLayout::HalfLetter:
-        return TfprnDO4s::prepare(context);
-    case SaleLayout::Letter:
-        return TfprnDO8::prepare(context);
-    case SaleLayout::None:
-        break;
+    case SaleLayout::Roll: return TfprnDO3::prepare(context);
+    case SaleLayout::HalfLetter: return TfprnDO4s::prepare(context);
+    case SaleLayout::Letter: return TfprnDO8::prepare(context);
+    case SaleLayout::None: break;
     }
     return PreparedReport();
 }

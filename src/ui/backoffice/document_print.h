@@ -19,9 +19,9 @@ class Db;
 enum class PrintOutcome {
     Previewed,
     Printed,
-    NotPrinted,  // the settings say not to print (view1, line5 "4")
+    NotPrinted,   // the settings say not to print (view1, line5 "4")
     PrintFailed,  // no printer, or the printer refused (the user was told)
-    NotFound,  // no such document (the user was told)
+    NotFound,     // no such document (the user was told)
 };
 
 // The sale layouts of the back office by line5: "0" the roll, "1" 8.5 x 5.5 in,
@@ -45,7 +45,7 @@ PrintOutcome printPurchaseDocument(Db& db, const QString& invNo, const QString& 
 
 // The same steps on a filled context (the functions above end here).
 PreparedReport prepareSaleLayout(SaleLayout layout, const PrintContext& context);
-PrintOutcome printSaleContext(const PrintContext& context);  // layout by line5
+PrintOutcome printSaleContext(const PrintContext& context);     // layout by line5
 PrintOutcome printReceiptContext(const PrintContext& context);  // the roll
 PrintOutcome sendReport(const PreparedReport& report, const QString& view1);
 

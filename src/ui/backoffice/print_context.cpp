@@ -93,8 +93,8 @@ bool loadDocument(
     Db& db, PrintContext& context, const QString& invNo, const QString& headerTable, const QString& lineTable)
 {
     // Table names come from a fixed set (the document kinds), never from input.
-    QSqlQuery header
-        = db.select(u"select * from "_s + headerTable + u" where inv_no = :pinv_no"_s, {{u":pinv_no"_s, invNo}});
+    QSqlQuery header =
+        db.select(u"select * from "_s + headerTable + u" where inv_no = :pinv_no"_s, {{u":pinv_no"_s, invNo}});
     if (!header.next())
         return false;
     context.data.header = DataRow::fromRecord(header.record());
@@ -132,7 +132,7 @@ void loadParty(Db& db, PrintContext& context, const QString& partyTable)
 {
     context.customerName = context.data.header.text(u"cust_name"_s);
     QSqlQuery party = db.select(u"select cust_name, cust_add1, cust_add2, cust_add4, cust_zip from "_s + partyTable
-            + u" where cust_no = :pcust_no"_s,
+                                    + u" where cust_no = :pcust_no"_s,
         {{u":pcust_no"_s, context.data.header.text(u"cust_no"_s)}});
     if (!party.next())
         return;

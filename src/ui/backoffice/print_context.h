@@ -18,9 +18,9 @@ namespace korvel {
 class Db;
 
 // The callers the layouts know.
-inline const QString kCallerMobile = QStringLiteral("mobile");  // the sales-document screen
+inline const QString kCallerMobile = QStringLiteral("mobile");       // the sales-document screen
 inline const QString kCallerPosQuick = QStringLiteral("pos_quick");  // the quick sale screen
-inline const QString kCallerInstock = QStringLiteral("instock");  // the purchase screen
+inline const QString kCallerInstock = QStringLiteral("instock");     // the purchase screen
 
 // Which document of a sale is printed; the values are those of the print
 // commands: 1 delivery note, 2 receipt, 0 the document set (both together).
@@ -32,16 +32,16 @@ DocumentType documentTypeForPosPrint(const QString& posPrint);
 
 // The print columns of velmsys, read at each print.
 struct PrintSettings {
-    QString view1;  // "0" preview, "1" print at once, "2" do not print
-    QString line1;  // "0" pre-printed form, "1" blank paper
+    QString view1;      // "0" preview, "1" print at once, "2" do not print
+    QString line1;      // "0" pre-printed form, "1" blank paper
     QString hide_date;  // "0" date not shown, "1" shown
-    QString line4;  // "1" logo
-    QString view2;  // "0" product code, "1" running item number
-    QString fg_sn;  // "1" lot / serial row
-    QString line2;  // "0" amounts not shown (requisition), "1" shown
-    QString line5;  // back-office layout "0" to "4"
-    Money prn_top;  // top margin of bills in mm, 0 to 50
-    Money prn_left;  // left margin of bills in mm, 0 to 30
+    QString line4;      // "1" logo
+    QString view2;      // "0" product code, "1" running item number
+    QString fg_sn;      // "1" lot / serial row
+    QString line2;      // "0" amounts not shown (requisition), "1" shown
+    QString line5;      // back-office layout "0" to "4"
+    Money prn_top;      // top margin of bills in mm, 0 to 50
+    Money prn_left;     // left margin of bills in mm, 0 to 30
 };
 
 // Reads the print columns; a failed read gives the defaults of a new
@@ -59,7 +59,7 @@ struct PaymentFigures {
     bool cashTaken = false;  // false leaves received, change and the second currency out
     Money received;
     Money change;
-    Money secondAmount;  // the amount due in the currency chosen at the till
+    Money secondAmount;                          // the amount due in the currency chosen at the till
     QString currencyMode = QStringLiteral("0");  // "0" none, "1" / "2" the currency list index
 };
 
@@ -73,13 +73,13 @@ struct PrintContext {
     QString dueDate;
     QString businessName;
     QString businessAddress;  // the non-empty address parts joined with single blanks
-    QString customerName;  // customer, or supplier on purchase documents
+    QString customerName;     // customer, or supplier on purchase documents
     QString customerAddress;
     PrintSettings settings;
-    Lang billLang = Lang::Thai;  // lang_bill: the language of the document
+    Lang billLang = Lang::Thai;    // lang_bill: the language of the document
     Lang screenLang = Lang::Thai;  // langque: names the till's currencies on the roll receipt
-    QString dataFolder;  // where logo.bmp is
-    ReportData data;  // the header row and the lines in entry order
+    QString dataFolder;            // where logo.bmp is
+    ReportData data;               // the header row and the lines in entry order
     PaymentFigures payment;
 };
 

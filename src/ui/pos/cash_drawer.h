@@ -13,10 +13,10 @@ class QSerialPort;
 namespace korvel {
 
 enum class DrawerOutcome {
-    Opened,  // the byte was written
+    Opened,    // the byte was written
     NoDrawer,  // the file holds "0": the caller says so in its own words
-    NoPort,  // a number beyond the caller's ports: nothing is done
-    Failed,  // the file or the port failed; the user was told
+    NoPort,    // a number beyond the caller's ports: nothing is done
+    Failed,    // the file or the port failed; the user was told
 };
 
 struct DrawerResult {

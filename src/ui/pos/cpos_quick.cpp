@@ -316,11 +316,8 @@ bool Tpos_quick::FormKeyDown(QObject* watched, QKeyEvent* event)
     QWidget* page = m_ui.PageControl1->currentWidget();
     switch (key) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return enterPressed(watched);
-    case Qt::Key_F1:
-        control ? Button18Click() : openProductList();
-        return true;
+    case Qt::Key_Enter: return enterPressed(watched);
+    case Qt::Key_F1: control ? Button18Click() : openProductList(); return true;
     case Qt::Key_F2:
         if (control)
             Button19Click();
@@ -357,9 +354,7 @@ bool Tpos_quick::FormKeyDown(QObject* watched, QKeyEvent* event)
         if (billListOpen())
             Button10Click();
         return true;
-    case Qt::Key_Print:
-        Button1Click();
-        return true;
+    case Qt::Key_Print: Button1Click(); return true;
     case Qt::Key_Escape:
         if (page == m_ui.find_cust)
             Button17Click();
@@ -400,8 +395,7 @@ bool Tpos_quick::FormKeyDown(QObject* watched, QKeyEvent* event)
             return false;
         discountEntry();
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -552,14 +546,9 @@ void Tpos_quick::startBill(const QString& customerText, bool fromSearchPage)
         return;
     }
     switch (m_bill->start(*customer)) {
-    case TillBill::StartResult::Started:
-        setBillOpenState();
-        return;
-    case TillBill::StartResult::WriteFailed:
-        inform(texts::saveFailed);
-        break;
-    case TillBill::StartResult::NumberRefused:
-        break;
+    case TillBill::StartResult::Started: setBillOpenState(); return;
+    case TillBill::StartResult::WriteFailed: inform(texts::saveFailed); break;
+    case TillBill::StartResult::NumberRefused: break;
     }
     // Nothing was written: back to the customer field, ready to try again.
     setIdleState();
@@ -701,8 +690,7 @@ void Tpos_quick::enterLine(const QString& code, CodeSource source)
         m_ui.Edit4->setFocus();
         m_ui.Edit4->selectAll();
         return;
-    case TillBill::LineStatus::Entered:
-        break;
+    case TillBill::LineStatus::Entered: break;
     }
     runMixRepricing(result.mixGroup);
     showBill();
@@ -756,8 +744,7 @@ void Tpos_quick::deleteCurrentLine()
         m_bill->reload();
         showBill(row);
         break;
-    case Answer::Cancel:
-        break;
+    case Answer::Cancel: break;
     }
     m_ui.Edit4->clear();
     m_ui.Edit4->setFocus();

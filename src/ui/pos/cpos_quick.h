@@ -266,7 +266,7 @@ private:
         QLabel* Label32 = nullptr;
         QLineEdit* Edit6 = nullptr;  // the money received
         QLabel* Label34 = nullptr;
-        QLabel* Label33 = nullptr;  // the change
+        QLabel* Label33 = nullptr;                      // the change
         std::array<QToolButton*, 11> moneyPictures {};  // Image25 to Image34, Image36
         QPushButton* Button20 = nullptr;
         QPushButton* Button21 = nullptr;
@@ -293,7 +293,7 @@ private:
         Money amountDue;  // in the chosen currency
         Money received;
         Money change;
-        int currency = 0;  // the position in the currency list; 0 the home currency
+        int currency = 0;    // the position in the currency list; 0 the home currency
         Money secondAmount;  // the amount due in the chosen currency, for the receipt
         QString currencyMode = QStringLiteral("0");
     };

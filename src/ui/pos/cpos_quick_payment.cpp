@@ -270,15 +270,12 @@ void Tpos_quick::Button19Click()
     if (!m_ui.Button19->isEnabled() || m_heldNumber.isEmpty())
         return;
     switch (m_bill->resume(m_heldNumber)) {
-    case TillBill::ResumeResult::Resumed:
-        break;
+    case TillBill::ResumeResult::Resumed: break;
     case TillBill::ResumeResult::NotFound:
         inform(texts::heldBillGone);
         forgetHeldBill();
         return;
-    case TillBill::ResumeResult::ReadFailed:
-        inform(texts::holdFailed);
-        return;
+    case TillBill::ResumeResult::ReadFailed: inform(texts::holdFailed); return;
     }
     const Customer& customer = m_bill->customer();
     hideDiscountPanels();
@@ -378,11 +375,8 @@ void Tpos_quick::Button14Click()
         m_bill->reload();
         showBill();
         return;
-    case TillBill::DeleteResult::DeletedCountersKept:
-        inform(texts::resyncFailed);
-        break;
-    case TillBill::DeleteResult::Deleted:
-        break;
+    case TillBill::DeleteResult::DeletedCountersKept: inform(texts::resyncFailed); break;
+    case TillBill::DeleteResult::Deleted: break;
     }
     // A held bill that is deleted can no longer be continued.
     if (number == m_heldNumber)

@@ -74,12 +74,9 @@ std::optional<KeyboardTarget> keyboardTargetFromName(const QString& name)
 QString Tv_keyboard::titleFor(KeyboardTarget target)
 {
     switch (screenLang()) {
-    case Lang::Thai:
-        return designOf(target).thaiTitle;
-    case Lang::English:
-        return designOf(target).englishTitle;
-    default:
-        return kDesignTitle;
+    case Lang::Thai: return designOf(target).thaiTitle;
+    case Lang::English: return designOf(target).englishTitle;
+    default: return kDesignTitle;
     }
 }
 
@@ -201,18 +198,11 @@ void Tv_keyboard::configureWidgets()
 void Tv_keyboard::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
-    case Qt::Key_Escape:
-        reject();
-        return;
+    case Qt::Key_Escape: reject(); return;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        Image12Click();
-        return;
-    case Qt::Key_Backspace:
-        Image15Click();
-        return;
-    default:
-        break;
+    case Qt::Key_Enter: Image12Click(); return;
+    case Qt::Key_Backspace: Image15Click(); return;
+    default: break;
     }
     const QString text = event->text();
     if (!text.isEmpty() && text.at(0).isPrint()) {

@@ -13,12 +13,12 @@ namespace korvel {
 
 // The till field an on-screen keyboard fills.
 enum class KeyboardTarget {
-    Customer,  // "lo_cust": the customer field
-    Product,  // "lo_product": the product code
-    Quantity,  // "lo_qty": the quantity
-    LineDiscount,  // "lo_discount_per": the line discount percent
+    Customer,            // "lo_cust": the customer field
+    Product,             // "lo_product": the product code
+    Quantity,            // "lo_qty": the quantity
+    LineDiscount,        // "lo_discount_per": the line discount percent
     PercentForAllLines,  // "lo_discount_percent_all": the percent applied to all lines (F4)
-    CashDiscount,  // "lo_discount_bath_all": the cash discount (F3)
+    CashDiscount,        // "lo_discount_bath_all": the cash discount (F3)
 };
 
 // The target's name as the till knows it ("lo_qty"), and back.
@@ -80,9 +80,9 @@ private:
     KeyboardHost m_host;
     QString m_buffer;
     std::optional<KeyboardTarget> m_next;
-    QLabel* m_Label1 = nullptr;  // the display
+    QLabel* m_Label1 = nullptr;           // the display
     QPushButton* m_StatusBar1 = nullptr;  // the status line
-    QList<QPushButton*> m_keys;  // Image1 ... Image15
+    QList<QPushButton*> m_keys;           // Image1 ... Image15
 };
 
 }  // namespace korvel

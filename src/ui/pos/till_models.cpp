@@ -48,18 +48,12 @@ QVariant BillLinesModel::data(const QModelIndex& index, int role) const
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {
-    case NameColumn:
-        return line->pro_name;
-    case QuantityColumn:
-        return line->quantity.toVariant();
-    case UnitColumn:
-        return line->pro_unit;
-    case UnitPriceColumn:
-        return line->unitPrice.toVariant();
-    case AmountColumn:
-        return line->price.toVariant();
-    default:
-        return {};
+    case NameColumn: return line->pro_name;
+    case QuantityColumn: return line->quantity.toVariant();
+    case UnitColumn: return line->pro_unit;
+    case UnitPriceColumn: return line->unitPrice.toVariant();
+    case AmountColumn: return line->price.toVariant();
+    default: return {};
     }
 }
 

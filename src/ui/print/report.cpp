@@ -391,7 +391,7 @@ private:
                 item.text = line ? boundText(item, *line) : QString();
         }
         if (band.beforePrint) {
-            BandPrint print{band, m_data, line, lineIndex, pageNumber(), m_pageCount, lastPage};
+            BandPrint print {band, m_data, line, lineIndex, pageNumber(), m_pageCount, lastPage};
             band.beforePrint(print);
             if (!print.print)
                 return std::nullopt;
@@ -405,7 +405,7 @@ private:
     void place(const ReportBand& band, qreal height)
     {
         for (const ReportItem& item : band.items)
-            m_current.items.append(PlacedItem{item, item.rect.translated(m_left, m_y)});
+            m_current.items.append(PlacedItem {item, item.rect.translated(m_left, m_y)});
         m_y += height;
     }
 

@@ -75,8 +75,8 @@ public:
     void set(const QString& column, const QVariant& value);
     bool contains(const QString& column) const;
     QVariant value(const QString& column) const;  // invalid when absent
-    QString text(const QString& column) const;  // "" for null or absent
-    Money money(const QString& column) const;  // 0 for null, absent or not a number
+    QString text(const QString& column) const;    // "" for null or absent
+    Money money(const QString& column) const;     // 0 for null, absent or not a number
     bool isEmpty() const { return m_values.isEmpty(); }
 
 private:
@@ -101,8 +101,8 @@ struct ReportItem {
     QString name;  // how handlers and tests find the item
     Kind kind = Kind::Text;
     Source source = Source::Caption;
-    QRectF rect;  // layout units, relative to the band
-    QString text;  // captions and values: the text; bound items: the formatted value once placed
+    QRectF rect;     // layout units, relative to the band
+    QString text;    // captions and values: the text; bound items: the formatted value once placed
     QString column;  // Header / Line: the column
     QString format;  // a number pattern for formatNumber(); empty prints the value as text
     qreal pointSize = 9;
@@ -113,7 +113,7 @@ struct ReportItem {
     bool wrap = false;
     bool visible = true;
     qreal penWidth = 0.8;  // frames and lines, in layout units
-    QImage image;  // Image items; an empty image prints nothing
+    QImage image;          // Image items; an empty image prints nothing
 
     bool isCaption() const { return kind == Kind::Text && source == Source::Caption; }
 
@@ -144,11 +144,11 @@ struct BandPrint {
     ReportBand& band;  // this print's copy of the band
     const ReportData& data;
     const DataRow* line;  // the current line row (detail bands), else nullptr
-    int lineIndex;  // its position from 0 (detail bands), else -1
-    int page;  // 1-based page the band goes on
-    int pageCount;  // 0 in the first layout pass
-    bool lastPage;  // page footers: no content follows; others: page == pageCount
-    bool print = true;  // false leaves the band out
+    int lineIndex;        // its position from 0 (detail bands), else -1
+    int page;             // 1-based page the band goes on
+    int pageCount;        // 0 in the first layout pass
+    bool lastPage;        // page footers: no content follows; others: page == pageCount
+    bool print = true;    // false leaves the band out
 
     ReportItem* item(const QString& name);  // nullptr when there is no such item
     void setText(const QString& name, const QString& text);
@@ -170,7 +170,7 @@ struct ReportBand {
 };
 
 struct ReportLayout {
-    QString name;  // the layout's name (TfprnDO8 ...)
+    QString name;   // the layout's name (TfprnDO8 ...)
     QString title;  // the preview window's title and the printed document's name
     QPageSize pageSize = QPageSize(QPageSize::A4);
     QPageLayout::Orientation orientation = QPageLayout::Portrait;

@@ -13,9 +13,9 @@ using namespace Qt::StringLiterals;
 namespace korvel {
 namespace {
 
-const Tr kNoPrinter{u"ไม่พบเครื่องพิมพ์ ต้องติดตั้งเครื่องพิมพ์ก่อน..."_s, u"No printer found. Install a printer first..."_s,
+const Tr kNoPrinter {u"ไม่พบเครื่องพิมพ์ ต้องติดตั้งเครื่องพิมพ์ก่อน..."_s, u"No printer found. Install a printer first..."_s,
     u"ບໍ່ພົບເຄື່ອງພິມ ຕ້ອງຕິດຕັ້ງເຄື່ອງພິມກ່ອນ..."_s};
-const Tr kPrintFailed{u"พิมพ์ไม่สำเร็จ..."_s, u"Printing failed..."_s, u"ພິມບໍ່ສຳເລັດ..."_s};
+const Tr kPrintFailed {u"พิมพ์ไม่สำเร็จ..."_s, u"Printing failed..."_s, u"ພິມບໍ່ສຳເລັດ..."_s};
 
 class PrinterOutput final : public ReportOutput {
 public:

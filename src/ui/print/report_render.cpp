@@ -65,9 +65,7 @@ void paintItem(QPainter& painter, const PlacedItem& placed, const DeviceScale& s
         painter.setPen(QPen(Qt::black, item.penWidth * scale.x));
         painter.drawLine(target.topLeft(), target.topRight());
         break;
-    case ReportItem::Kind::Image:
-        paintImage(painter, item.image, target);
-        break;
+    case ReportItem::Kind::Image: paintImage(painter, item.image, target); break;
     }
 }
 
@@ -91,7 +89,7 @@ bool paintReport(const PreparedReport& report, QPagedPaintDevice& device)
         return false;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::black);
-    const DeviceScale scale{device.logicalDpiX() / kReportUnitsPerInch, device.logicalDpiY() / kReportUnitsPerInch};
+    const DeviceScale scale {device.logicalDpiX() / kReportUnitsPerInch, device.logicalDpiY() / kReportUnitsPerInch};
     for (int i = 0; i < report.pageCount(); ++i) {
         if (i > 0 && !device.newPage())
             return false;

@@ -41,10 +41,10 @@ protected:
 private:
     // A button being set or cleared.
     struct Setting {
-        QString action;  // "1" set, "0" clear
-        int row = -1;  // the list position to come back to
-        QString slot;  // de_no
-        QString number;  // de_show
+        QString action;   // "1" set, "0" clear
+        int row = -1;     // the list position to come back to
+        QString slot;     // de_no
+        QString number;   // de_show
         QString picture;  // de_pict
         QString caption;
         QString proNo;

@@ -81,13 +81,13 @@ QString accountRegisterHtml(const QList<Account>& accounts)
                 granted << QString::number(flag);
         }
         html += u"<tr><td>"_s + account.per_no.toHtmlEscaped() + u"</td><td>"_s + account.name.toHtmlEscaped()
-            + u"</td><td>"_s + account.usrname.toHtmlEscaped() + u"</td><td>"_s + account.type_user.toHtmlEscaped()
-            + u"</td><td>"_s + granted.join(u", "_s) + u"</td></tr>"_s;
+                + u"</td><td>"_s + account.usrname.toHtmlEscaped() + u"</td><td>"_s + account.type_user.toHtmlEscaped()
+                + u"</td><td>"_s + granted.join(u", "_s) + u"</td></tr>"_s;
     }
     return html + u"</table>"_s;
 }
 
-} // namespace
+}  // namespace
 
 Tpassword_advance::Tpassword_advance(QWidget* parent) : QWidget(parent, Qt::Window)
 {
@@ -124,7 +124,7 @@ QWidget* Tpassword_advance::createLoginPanel()
     m_loginName = lineEdit(u"Edit1"_s, panel);
     m_loginPassword = lineEdit(u"Edit2"_s, panel);
     m_loginPassword->setEchoMode(QLineEdit::Password);
-    m_loginPassword->setStyleSheet(u"lineedit-password-character: 120"_s); // an "x" per character
+    m_loginPassword->setStyleSheet(u"lineedit-password-character: 120"_s);  // an "x" per character
     m_login = button(u"Button1"_s, panel);
     m_logout = button(u"Button3"_s, panel);
     m_greeting = label(u"Label1"_s, panel);
@@ -178,18 +178,18 @@ QWidget* Tpassword_advance::createAccountPage()
     m_staffNo = lineEdit(u"Edit7"_s, page);
     m_staffName = lineEdit(u"Edit9"_s, page);
     m_userName = lineEdit(u"Edit4"_s, page);
-    m_password = lineEdit(u"Edit5"_s, page); // typed in clear, never filled from the database
+    m_password = lineEdit(u"Edit5"_s, page);  // typed in clear, never filled from the database
     m_passwordAgain = lineEdit(u"Edit6"_s, page);
     m_userType = new QComboBox(page);
     m_userType->setObjectName(u"ComboBox1"_s);
     m_search = button(u"Button10"_s, page);
     const QList<std::pair<QString, QWidget*>> rows = {
-        { u"Label7"_s, m_staffNo },
-        { u"Label8"_s, m_staffName },
-        { u"Label9"_s, m_userName },
-        { u"Label10"_s, m_password },
-        { u"Label11"_s, m_passwordAgain },
-        { u"Label12"_s, m_userType },
+        {u"Label7"_s, m_staffNo},
+        {u"Label8"_s, m_staffName},
+        {u"Label9"_s, m_userName},
+        {u"Label10"_s, m_password},
+        {u"Label11"_s, m_passwordAgain},
+        {u"Label12"_s, m_userType},
     };
     for (int row = 0; row < rows.size(); ++row) {
         fields->addWidget(label(rows[row].first, page), row, 0);
@@ -218,8 +218,8 @@ QWidget* Tpassword_advance::createAccountPage()
     m_navigator->setObjectName(u"DBNavigator1"_s);
     auto* navigation = new QHBoxLayout(m_navigator);
     navigation->setContentsMargins(0, 0, 0, 0);
-    const QList<std::pair<QString, QString>> steps
-        = { { u"nbFirst"_s, u"|<"_s }, { u"nbPrior"_s, u"<"_s }, { u"nbNext"_s, u">"_s }, { u"nbLast"_s, u">|"_s } };
+    const QList<std::pair<QString, QString>> steps = {
+        {u"nbFirst"_s, u"|<"_s}, {u"nbPrior"_s, u"<"_s}, {u"nbNext"_s, u">"_s}, {u"nbLast"_s, u">|"_s}};
     for (const auto& [name, text] : steps) {
         auto* step = new QToolButton(m_navigator);
         step->setObjectName(name);
@@ -233,7 +233,7 @@ QWidget* Tpassword_advance::createAccountPage()
     m_cancel = button(u"Button7"_s, page);
     m_delete = button(u"Button8"_s, page);
     m_print = button(u"Button9"_s, page);
-    for (QPushButton* command : { m_add, m_edit, m_save, m_cancel, m_delete, m_print })
+    for (QPushButton* command : {m_add, m_edit, m_save, m_cancel, m_delete, m_print})
         commands->addWidget(command);
     layout->addLayout(commands);
     return page;
@@ -268,7 +268,7 @@ void Tpassword_advance::createModel()
 {
     const PasswordAdvanceTexts& texts = passwordAdvanceTexts();
     m_staffModel = new QStandardItemModel(0, 2, this);
-    m_staffModel->setHorizontalHeaderLabels({ texts.staffCodeColumn, texts.staffNameColumn });
+    m_staffModel->setHorizontalHeaderLabels({texts.staffCodeColumn, texts.staffNameColumn});
     m_staffGrid->setModel(m_staffModel);
     m_staffGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_staffGrid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -281,7 +281,7 @@ void Tpassword_advance::configureWidgets()
 {
     const PasswordAdvanceTexts& texts = passwordAdvanceTexts();
     applyCaptions(this, passwordAdvanceCaptions());
-    m_userType->addItems({ caption(texts.adminType), caption(texts.userType) });
+    m_userType->addItems({caption(texts.adminType), caption(texts.userType)});
     m_userType->setCurrentIndex(1);
     for (int flag = 1; flag <= kFlagCount; ++flag)
         m_flagBoxes[static_cast<size_t>(flag - 1)]->setText(caption(flagCaption(flag)));
@@ -337,10 +337,10 @@ void Tpassword_advance::connectHandlers()
     });
 
     const QList<std::pair<QString, std::function<qsizetype()>>> steps = {
-        { u"nbFirst"_s, [] { return qsizetype(0); } },
-        { u"nbPrior"_s, [this] { return m_current - 1; } },
-        { u"nbNext"_s, [this] { return m_current + 1; } },
-        { u"nbLast"_s, [this] { return m_accounts.size() - 1; } },
+        {u"nbFirst"_s, [] { return qsizetype(0); }},
+        {u"nbPrior"_s, [this] { return m_current - 1; }},
+        {u"nbNext"_s, [this] { return m_current + 1; }},
+        {u"nbLast"_s, [this] { return m_accounts.size() - 1; }},
     };
     for (const auto& [name, target] : steps) {
         auto* step = m_navigator->findChild<QToolButton*>(name);
@@ -364,7 +364,7 @@ void Tpassword_advance::FormActivate()
 
 void Tpassword_advance::closeEvent(QCloseEvent* event)
 {
-    for (QLineEdit* edit : { m_loginName, m_loginPassword, m_password, m_passwordAgain })
+    for (QLineEdit* edit : {m_loginName, m_loginPassword, m_password, m_passwordAgain})
         edit->clear();
     QWidget::closeEvent(event);
 }
@@ -443,12 +443,12 @@ void Tpassword_advance::showAccountPanel(bool shown)
 
 void Tpassword_advance::setBrowsing()
 {
-    for (QWidget* widget : { static_cast<QWidget*>(m_add), static_cast<QWidget*>(m_edit),
-             static_cast<QWidget*>(m_delete), static_cast<QWidget*>(m_print), m_navigator })
+    for (QWidget* widget : {static_cast<QWidget*>(m_add), static_cast<QWidget*>(m_edit),
+             static_cast<QWidget*>(m_delete), static_cast<QWidget*>(m_print), m_navigator})
         widget->setEnabled(true);
-    for (QWidget* widget : { m_save, m_cancel, m_search, m_selectAll })
+    for (QWidget* widget : {m_save, m_cancel, m_search, m_selectAll})
         widget->setEnabled(false);
-    for (QLineEdit* edit : { m_staffNo, m_staffName, m_userName, m_password, m_passwordAgain })
+    for (QLineEdit* edit : {m_staffNo, m_staffName, m_userName, m_password, m_passwordAgain})
         edit->setReadOnly(true);
     m_userType->setEnabled(false);
     for (QCheckBox* box : m_flagBoxes)
@@ -457,12 +457,12 @@ void Tpassword_advance::setBrowsing()
 
 void Tpassword_advance::setEditing()
 {
-    for (QWidget* widget : { static_cast<QWidget*>(m_add), static_cast<QWidget*>(m_edit),
-             static_cast<QWidget*>(m_delete), static_cast<QWidget*>(m_print), m_navigator })
+    for (QWidget* widget : {static_cast<QWidget*>(m_add), static_cast<QWidget*>(m_edit),
+             static_cast<QWidget*>(m_delete), static_cast<QWidget*>(m_print), m_navigator})
         widget->setEnabled(false);
-    for (QWidget* widget : { m_save, m_cancel, m_search, m_selectAll })
+    for (QWidget* widget : {m_save, m_cancel, m_search, m_selectAll})
         widget->setEnabled(true);
-    for (QLineEdit* edit : { m_staffNo, m_staffName, m_userName, m_password, m_passwordAgain })
+    for (QLineEdit* edit : {m_staffNo, m_staffName, m_userName, m_password, m_passwordAgain})
         edit->setReadOnly(false);
     m_userType->setEnabled(true);
     for (QCheckBox* box : m_flagBoxes)
@@ -530,7 +530,7 @@ void Tpassword_advance::Button4Click()
     setEditing();
     setAllFlagBoxes(false);
     armSelectAll(true);
-    for (QLineEdit* edit : { m_staffNo, m_staffName, m_userName, m_password, m_passwordAgain })
+    for (QLineEdit* edit : {m_staffNo, m_staffName, m_userName, m_password, m_passwordAgain})
         edit->clear();
     m_staffNo->setFocus();
 }
@@ -541,7 +541,7 @@ void Tpassword_advance::Button5Click()
         return;
     const Account& account = m_accounts[m_current];
     m_mode = Mode::Edit;
-    m_edited = EditedAccount { account.usrname, account.isAdministrator() };
+    m_edited = EditedAccount {account.usrname, account.isAdministrator()};
     setEditing();
     m_staffName->setText(account.name);
     m_userName->setText(account.usrname);
@@ -569,8 +569,7 @@ void Tpassword_advance::reportSaveProblem(SaveProblem problem)
 {
     const PasswordAdvanceTexts& texts = passwordAdvanceTexts();
     switch (problem) {
-    case SaveProblem::None:
-        return;
+    case SaveProblem::None: return;
     case SaveProblem::UnknownStaff:
         inform(texts.unknownStaff);
         m_staffNo->setFocus();
@@ -579,9 +578,7 @@ void Tpassword_advance::reportSaveProblem(SaveProblem problem)
         inform(texts.staffHasAccount);
         m_staffNo->setFocus();
         return;
-    case SaveProblem::EmptyLoginName:
-        m_userName->setFocus();
-        return;
+    case SaveProblem::EmptyLoginName: m_userName->setFocus(); return;
     case SaveProblem::TooLong:
         inform(texts.tooLong);
         (m_userName->text().size() > kMaxLoginLength ? m_userName : m_password)->setFocus();
@@ -688,7 +685,7 @@ void Tpassword_advance::fillPicker()
     while (query.next()) {
         auto* code = new QStandardItem(query.value(0).toString());
         auto* name = new QStandardItem(query.value(1).toString());
-        m_staffModel->appendRow({ code, name });
+        m_staffModel->appendRow({code, name});
     }
 }
 
@@ -737,4 +734,4 @@ void Tpassword_advance::Button11Click()
     m_userName->setFocus();
 }
 
-} // namespace korvel
+}  // namespace korvel

@@ -55,17 +55,17 @@ private:
 
     // Handlers.
     void FormActivate();
-    void Button1Click(); // Login
-    void Button2Click(); // GO
-    void Button3Click(); // Logout
-    void Button4Click(); // Add
-    void Button5Click(); // Edit
-    void Button6Click(); // Save
-    void Button7Click(); // Cancel
-    void Button8Click(); // Delete
-    void Button9Click(); // Print
-    void Button10Click(); // Search: the staff picker
-    void Button11Click(); // Back from the picker
+    void Button1Click();   // Login
+    void Button2Click();   // GO
+    void Button3Click();   // Logout
+    void Button4Click();   // Add
+    void Button5Click();   // Edit
+    void Button6Click();   // Save
+    void Button7Click();   // Cancel
+    void Button8Click();   // Delete
+    void Button9Click();   // Print
+    void Button10Click();  // Search: the staff picker
+    void Button11Click();  // Back from the picker
     void ToggleBox1Click();
     void RadioGroup1Click();
     void Edit8KeyPress();
@@ -89,35 +89,35 @@ private:
     qsizetype m_current = -1;
     Mode m_mode = Mode::Normal;
     std::optional<EditedAccount> m_edited;
-    QString m_loginKey; // login name of the account that logged in here
+    QString m_loginKey;  // login name of the account that logged in here
     bool m_checkAllArmed = true;
     bool m_activated = false;
 
     // Login panel.
-    QLineEdit* m_loginName = nullptr; // Edit1
-    QLineEdit* m_loginPassword = nullptr; // Edit2
-    QPushButton* m_login = nullptr; // Button1
-    QPushButton* m_go = nullptr; // Button2
-    QPushButton* m_logout = nullptr; // Button3
-    QLabel* m_greeting = nullptr; // Label1
-    QLabel* m_salesperson = nullptr; // Label2
-    QLabel* m_hintName = nullptr; // Label3
-    QLabel* m_hintPassword = nullptr; // Label4
-    QLabel* m_picture1 = nullptr; // Image1
-    QLabel* m_picture2 = nullptr; // Image2
+    QLineEdit* m_loginName = nullptr;      // Edit1
+    QLineEdit* m_loginPassword = nullptr;  // Edit2
+    QPushButton* m_login = nullptr;        // Button1
+    QPushButton* m_go = nullptr;           // Button2
+    QPushButton* m_logout = nullptr;       // Button3
+    QLabel* m_greeting = nullptr;          // Label1
+    QLabel* m_salesperson = nullptr;       // Label2
+    QLabel* m_hintName = nullptr;          // Label3
+    QLabel* m_hintPassword = nullptr;      // Label4
+    QLabel* m_picture1 = nullptr;          // Image1
+    QLabel* m_picture2 = nullptr;          // Image2
 
     // Account panel.
-    QWidget* m_accountPanel = nullptr; // Panel2
+    QWidget* m_accountPanel = nullptr;  // Panel2
     QStackedWidget* m_pages = nullptr;
     QWidget* m_accountPage = nullptr;
-    QLineEdit* m_staffNo = nullptr; // Edit7
-    QLineEdit* m_staffName = nullptr; // Edit9
-    QLineEdit* m_userName = nullptr; // Edit4
-    QLineEdit* m_password = nullptr; // Edit5
-    QLineEdit* m_passwordAgain = nullptr; // Edit6
-    QComboBox* m_userType = nullptr; // ComboBox1
+    QLineEdit* m_staffNo = nullptr;        // Edit7
+    QLineEdit* m_staffName = nullptr;      // Edit9
+    QLineEdit* m_userName = nullptr;       // Edit4
+    QLineEdit* m_password = nullptr;       // Edit5
+    QLineEdit* m_passwordAgain = nullptr;  // Edit6
+    QComboBox* m_userType = nullptr;       // ComboBox1
     std::array<QCheckBox*, kFlagCount> m_flagBoxes {};
-    QPushButton* m_selectAll = nullptr; // ToggleBox1
+    QPushButton* m_selectAll = nullptr;  // ToggleBox1
     QPushButton* m_add = nullptr;
     QPushButton* m_edit = nullptr;
     QPushButton* m_save = nullptr;
@@ -125,16 +125,16 @@ private:
     QPushButton* m_delete = nullptr;
     QPushButton* m_print = nullptr;
     QPushButton* m_search = nullptr;
-    QWidget* m_navigator = nullptr; // DBNavigator1
+    QWidget* m_navigator = nullptr;  // DBNavigator1
 
     // Staff picker.
-    QWidget* m_picker = nullptr; // Panel3
+    QWidget* m_picker = nullptr;  // Panel3
     QRadioButton* m_byCode = nullptr;
     QRadioButton* m_byName = nullptr;
-    QLineEdit* m_pickerSearch = nullptr; // Edit8
-    QTableView* m_staffGrid = nullptr; // DBGrid1
+    QLineEdit* m_pickerSearch = nullptr;  // Edit8
+    QTableView* m_staffGrid = nullptr;    // DBGrid1
     QStandardItemModel* m_staffModel = nullptr;
     QPushButton* m_back = nullptr;
 };
 
-} // namespace korvel
+}  // namespace korvel

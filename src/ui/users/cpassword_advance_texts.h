@@ -23,9 +23,9 @@ struct PasswordAdvanceTexts {
     Tr unselectAll;
     QString staffCodeColumn;
     QString staffNameColumn;
-    QString greeting; // followed by the account's name
-    QString staffSeparator; // between staff code and name on the salesperson label
-    QString noStaffBefore; // the Thai message around the missing staff code
+    QString greeting;        // followed by the account's name
+    QString staffSeparator;  // between staff code and name on the salesperson label
+    QString noStaffBefore;   // the Thai message around the missing staff code
     QString noStaffAfter;
     QString noStaffEnglish;
     Tr unknownStaff;
@@ -43,4 +43,4 @@ const PasswordAdvanceTexts& passwordAdvanceTexts();
 // The message for a login whose staff code is not in the staff registry.
 Tr noStaffMessage(const QString& staffNo);
 
-} // namespace korvel
+}  // namespace korvel

@@ -102,4 +102,4 @@ void Tpassword_pos::Button1Click()
     }
 }
 
-} // namespace korvel
+}  // namespace korvel

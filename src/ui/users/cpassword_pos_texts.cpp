@@ -8,10 +8,10 @@ namespace korvel {
 const QList<Caption>& passwordPosCaptions()
 {
     static const QList<Caption> captions = {
-        { u"Tpassword_pos"_s, sameInAll(u" พนักงานขาย"_s) },
-        { u"Label1"_s, sameInAll(u"User Name"_s) },
-        { u"Label2"_s, sameInAll(u"Password"_s) },
-        { u"Button1"_s, Tr { u"ตกลง"_s, u"OK"_s, {} } },
+        {u"Tpassword_pos"_s, sameInAll(u" พนักงานขาย"_s)},
+        {u"Label1"_s, sameInAll(u"User Name"_s)},
+        {u"Label2"_s, sameInAll(u"Password"_s)},
+        {u"Button1"_s, Tr {u"ตกลง"_s, u"OK"_s, {}}},
     };
     return captions;
 }
@@ -28,4 +28,4 @@ const Tr& salespersonRefused()
     return text;
 }
 
-} // namespace korvel
+}  // namespace korvel

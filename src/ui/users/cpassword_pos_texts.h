@@ -15,4 +15,4 @@ const Tr& salespersonNotFound();
 // The third failed attempt: the prompt closes refused.
 const Tr& salespersonRefused();
 
-} // namespace korvel
+}  // namespace korvel

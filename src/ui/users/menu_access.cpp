@@ -23,4 +23,4 @@ void logoutFromMenu()
     state.edit_granted = 0;
 }
 
-} // namespace korvel
+}  // namespace korvel

@@ -12,4 +12,4 @@ void applyAccountFlags(const AccountFlags& flags);
 // nobody may change saved documents.
 void logoutFromMenu();
 
-} // namespace korvel
+}  // namespace korvel
