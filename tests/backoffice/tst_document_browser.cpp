@@ -106,6 +106,39 @@ struct Screen {
     int closed = 0;
 };
 
+// Sales of kinds 1 and 2 in invoice.
+void addSales(const TempDataFolder& folder)
+{
+    addHeader(folder, u"invoice"_s, u"BILL1000001"_s, u"01/06/2024"_s, u"Somchai"_s, u"1200"_s);
+    addHeader(folder, u"invoice"_s, u"BILL1000002"_s, u"02/06/2024"_s, u"Somart shop"_s, u"300"_s);
+    addHeader(folder, u"invoice"_s, u"BILL2000001"_s, u"02/06/2024"_s, u"Smart VAT"_s, u"1200"_s);
+}
+
+// A data folder filled with documents, and the dialogs the screen shows.
+struct Documents {
+    explicit Documents(void (*fill)(const TempDataFolder&)) { fill(folder); }
+    TempDataFolder folder {TempDataFolder::Content::Seed};
+    ScriptedDialogs dialogs;
+};
+
+// The purchase screen's list of a series of addPurchases(), loaded as the screen opens it.
+struct PurchaseScreen : Documents, Screen {
+    explicit PurchaseScreen(int kind = 4, const QString& head = u"RECV4"_s)
+        : Documents(addPurchases), Screen(folder, kind, head)
+    {
+        navigator.load();
+    }
+};
+
+// The sales screen's list of kind 1 of addSales(), searched as that screen searches.
+struct SaleScreen : Documents, Screen {
+    SaleScreen() : Documents(addSales), Screen(folder, 1, u"BILL1"_s)
+    {
+        search.setSearchLayout(korvel::SearchLayout::sales());
+        navigator.load();
+    }
+};
+
 }  // namespace
 
 class TestDocumentBrowser : public QObject {
@@ -146,11 +179,7 @@ void TestDocumentBrowser::loadShowsOnlyItsSeries()
     QFETCH(int, kind);
     QFETCH(QString, head);
     QFETCH(QStringList, numbers);
-    TempDataFolder folder(TempDataFolder::Content::Seed);
-    addPurchases(folder);
-    ScriptedDialogs dialogs;
-    Screen screen(folder, kind, head);
-    screen.navigator.load();
+    PurchaseScreen screen(kind, head);
     QCOMPARE(column(screen.navigator.model()), numbers);
     QCOMPARE(screen.navigator.model()->columnCount(), 3);
     // The last document, the highest number, is loaded.
@@ -161,11 +190,7 @@ void TestDocumentBrowser::loadShowsOnlyItsSeries()
 
 void TestDocumentBrowser::navigatorMovesLoadTheDocument()
 {
-    TempDataFolder folder(TempDataFolder::Content::Seed);
-    addPurchases(folder);
-    ScriptedDialogs dialogs;
-    Screen screen(folder);
-    screen.navigator.load();
+    PurchaseScreen screen;
     QCOMPARE(lineNames(screen.loaded.last()), (QStringList {u"first"_s, u"second"_s}));
     QVERIFY(!screen.button(u"nbNext"_s)->isEnabled());
 
@@ -181,11 +206,7 @@ void TestDocumentBrowser::navigatorMovesLoadTheDocument()
 
 void TestDocumentBrowser::movesLoadNothingWhileEditing()
 {
-    TempDataFolder folder(TempDataFolder::Content::Seed);
-    addPurchases(folder);
-    ScriptedDialogs dialogs;
-    Screen screen(folder);
-    screen.navigator.load();
+    PurchaseScreen screen;
     screen.loaded.clear();
     screen.navigator.setBrowsing(false);
     screen.click(u"nbFirst"_s);
@@ -198,11 +219,7 @@ void TestDocumentBrowser::movesLoadNothingWhileEditing()
 
 void TestDocumentBrowser::emptyList()
 {
-    TempDataFolder folder(TempDataFolder::Content::Seed);
-    addPurchases(folder);
-    ScriptedDialogs dialogs;
-    Screen screen(folder, 4, u"NONE4"_s);
-    screen.navigator.load();
+    PurchaseScreen screen(4, u"NONE4"_s);
     QCOMPARE(screen.emptyLists, QList<bool> {true});
     QVERIFY(screen.loaded.isEmpty());
     QCOMPARE(screen.navigator.currentNumber(), QString());
@@ -224,13 +241,9 @@ void TestDocumentBrowser::refreshKeepsTheShownNumber()
 {
     QFETCH(QString, shown);
     QFETCH(QString, current);
-    TempDataFolder folder(TempDataFolder::Content::Seed);
-    addPurchases(folder);
-    ScriptedDialogs dialogs;
-    Screen screen(folder);
-    screen.navigator.load();
+    PurchaseScreen screen;
     // Another workstation saves a document; Refresh reads the list again.
-    addHeader(folder, u"order0"_s, u"RECV4000004"_s, u"20/05/2024"_s, u"Delta"_s);
+    addHeader(screen.folder, u"order0"_s, u"RECV4000004"_s, u"20/05/2024"_s, u"Delta"_s);
     screen.numberBox = shown;
     screen.loaded.clear();
     screen.click(u"btnRefresh"_s);
@@ -241,13 +254,9 @@ void TestDocumentBrowser::refreshKeepsTheShownNumber()
 
 void TestDocumentBrowser::reloadAfterSaveLoadsNothing()
 {
-    TempDataFolder folder(TempDataFolder::Content::Seed);
-    addPurchases(folder);
-    ScriptedDialogs dialogs;
-    Screen screen(folder);
-    screen.navigator.load();
+    PurchaseScreen screen;
     screen.loaded.clear();
-    addHeader(folder, u"order0"_s, u"RECV4000004"_s, u"20/05/2024"_s, u"Delta"_s);
+    addHeader(screen.folder, u"order0"_s, u"RECV4000004"_s, u"20/05/2024"_s, u"Delta"_s);
     screen.navigator.reloadKeeping(u"RECV4000002"_s);
     QCOMPARE(screen.navigator.count(), 4);
     QCOMPARE(screen.navigator.currentNumber(), u"RECV4000002"_s);
@@ -279,25 +288,17 @@ void TestDocumentBrowser::search()
     QFETCH(QString, button);
     QFETCH(QStringList, found);
     QFETCH(QStringList, messages);
-    TempDataFolder folder(TempDataFolder::Content::Seed);
-    addPurchases(folder);
-    ScriptedDialogs dialogs;
-    Screen screen(folder);
-    screen.navigator.load();
+    PurchaseScreen screen;
     screen.choose(choice, text);
     screen.click(button);
     QCOMPARE(column(screen.search.resultModel()), found);
-    QCOMPARE(dialogs.texts(), messages);
+    QCOMPARE(screen.dialogs.texts(), messages);
     QCOMPARE(screen.closed, 0);
 }
 
 void TestDocumentBrowser::backShowsTheChosenDocument()
 {
-    TempDataFolder folder(TempDataFolder::Content::Seed);
-    addPurchases(folder);
-    ScriptedDialogs dialogs;
-    Screen screen(folder);
-    screen.navigator.load();
+    PurchaseScreen screen;
     screen.choose(1, u"05/"_s);
     screen.click(u"btnList"_s);
     screen.loaded.clear();
@@ -305,7 +306,7 @@ void TestDocumentBrowser::backShowsTheChosenDocument()
     QCOMPARE(screen.closed, 1);
     QCOMPARE(column(screen.navigator.model()), QStringList {u"RECV4000002"_s});
     QCOMPARE(screen.loadedNumbers(), QStringList {u"RECV4000002"_s});
-    QVERIFY(dialogs.shown.isEmpty());
+    QVERIFY(screen.dialogs.shown.isEmpty());
 
     // Refresh brings the whole list back.
     screen.numberBox = u"RECV4000002"_s;
@@ -329,29 +330,21 @@ void TestDocumentBrowser::backWithoutResult()
     QFETCH(QString, langque);
     QFETCH(QString, searchText);
     QFETCH(QString, message);
-    TempDataFolder folder(TempDataFolder::Content::Seed);
-    folder.setSetting(u"langque"_s, langque);
-    addPurchases(folder);
-    ScriptedDialogs dialogs;
-    Screen screen(folder);
-    screen.navigator.load();
+    PurchaseScreen screen;
+    screen.folder.setSetting(u"langque"_s, langque);
     if (!searchText.isNull()) {
         screen.choose(0, searchText);
         screen.click(u"btnList"_s);
     }
     screen.click(u"btnBack"_s);
-    QCOMPARE(dialogs.texts(), QStringList {message});
+    QCOMPARE(screen.dialogs.texts(), QStringList {message});
     QCOMPARE(screen.closed, 1);
     QCOMPARE(screen.navigator.count(), 3);
 }
 
 void TestDocumentBrowser::enterInResultGrid()
 {
-    TempDataFolder folder(TempDataFolder::Content::Seed);
-    addPurchases(folder);
-    ScriptedDialogs dialogs;
-    Screen screen(folder);
-    screen.navigator.load();
+    PurchaseScreen screen;
     screen.choose(1, u""_s);
     screen.click(u"btnAll"_s);
     auto* grid = screen.search.findChild<QTableView*>(u"grdResult"_s);
@@ -377,14 +370,7 @@ void TestDocumentBrowser::salesSearch()
     QFETCH(int, choice);
     QFETCH(QString, text);
     QFETCH(QStringList, found);
-    TempDataFolder folder(TempDataFolder::Content::Seed);
-    addHeader(folder, u"invoice"_s, u"BILL1000001"_s, u"01/06/2024"_s, u"Somchai"_s, u"1200"_s);
-    addHeader(folder, u"invoice"_s, u"BILL1000002"_s, u"02/06/2024"_s, u"Somart shop"_s, u"300"_s);
-    addHeader(folder, u"invoice"_s, u"BILL2000001"_s, u"02/06/2024"_s, u"Smart VAT"_s, u"1200"_s);
-    ScriptedDialogs dialogs;
-    Screen screen(folder, 1, u"BILL1"_s);
-    screen.search.setSearchLayout(korvel::SearchLayout::sales());
-    screen.navigator.load();
+    SaleScreen screen;
     screen.choose(choice, text);
     screen.click(u"btnList"_s);
     QCOMPARE(column(screen.search.resultModel()), found);
@@ -395,15 +381,9 @@ void TestDocumentBrowser::salesSearch()
 // "No Data..." on back without a result.
 void TestDocumentBrowser::salesTypingMovesTheResult()
 {
-    TempDataFolder folder(TempDataFolder::Content::Seed);
-    addHeader(folder, u"invoice"_s, u"BILL1000001"_s, u"01/06/2024"_s, u"Somchai"_s, u"1200"_s);
-    addHeader(folder, u"invoice"_s, u"BILL1000002"_s, u"02/06/2024"_s, u"Somart shop"_s, u"300"_s);
-    ScriptedDialogs dialogs;
-    Screen screen(folder, 1, u"BILL1"_s);
-    screen.search.setSearchLayout(korvel::SearchLayout::sales());
-    screen.navigator.load();
+    SaleScreen screen;
     screen.click(u"btnBack"_s);
-    QCOMPARE(dialogs.texts(), QStringList {u"ไม่มีรายการค้นหา..."_s});
+    QCOMPARE(screen.dialogs.texts(), QStringList {u"ไม่มีรายการค้นหา..."_s});
 
     screen.choose(0, u""_s);
     screen.click(u"btnAll"_s);

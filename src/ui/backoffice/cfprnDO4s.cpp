@@ -33,31 +33,17 @@ const Tr kRequisition {u"ใบเบิก"_s, u"Lading"_s, u"ໃບເບິ�
 const Tr kRequisitioner {u"ผู้เบิก"_s, u"Pathfinder"_s, u"ຜູ້ເບິກ"_s};
 
 // Captions of the totals and signatures.
-const Tr kDiscount {u"ส่วนลด"_s, u"Discount"_s, u"ສ່ວນຫຼຸດ"_s};
-const Tr kAfterDiscount {u"หลังส่วนลด"_s, u"AfterDiscount"_s, u"ຫຼັງສ່ວນຫຼຸດ"_s};
-const Tr kTax {u"ภาษี"_s, u"Tax"_s, u"ອາກອນ"_s};
-const Tr kGrandTotal {u"รวมสุทธิ"_s, u"Grand Total"_s, u"ລວມສຸດທິ"_s};
+const TotalsCaptions kTotalsCaptions {
+    {u"ส่วนลด"_s, u"Discount"_s, u"ສ່ວນຫຼຸດ"_s},
+    {u"หลังส่วนลด"_s, u"AfterDiscount"_s, u"ຫຼັງສ່ວນຫຼຸດ"_s},
+    {u"รวมสุทธิ"_s, u"Grand Total"_s, u"ລວມສຸດທິ"_s},
+};
 const Tr kReceiver {u"ผู้รับของ"_s, u"Reciever"_s, u"ຜູ້ຮັບເຄື່ອງ"_s};
 const Tr kStaffSign {u"พนักงาน"_s, u"Staff"_s, u"ພະນັກງານ"_s};
 const Tr kPayee {u"ผู้รับเงิน"_s, u"Payee"_s, u"ຜູ້ຮັບເງິນ"_s};
 const Tr kPayer {u"ผู้จ่ายเงิน"_s, u"Customer"_s, u"ຜູ້ຈ່າຍເງິນ"_s};
 
-// The figures that show on the last page only.
-const QStringList kTotals = {
-    u"total"_s, u"discount"_s, u"after_discount"_s, u"tax"_s, u"tax_rate"_s, u"sum_total"_s, u"words"_s};
-
-constexpr qreal kRow = 16;
 constexpr qreal kPoints = 8;
-
-QList<ReportItem> row(const PrintContext& context, const QString& name, const Tr& label, qreal x, qreal y,
-    qreal labelWidth, qreal valueWidth, const ReportItem& value)
-{
-    ReportItem placed = value.sized(kPoints);
-    placed.rect = QRectF(x + labelWidth + 4, y, valueWidth, kRow);
-    return {
-        ReportItem::caption(u"lbl_"_s + name, QRectF(x, y, labelWidth, kRow), billText(context, label)).sized(kPoints),
-        placed};
-}
 
 ReportBand titleBand(const PrintContext& context)
 {
@@ -82,40 +68,22 @@ ReportBand titleBand(const PrintContext& context)
         ReportItem::frame(u"frame_customer"_s, QRectF(0, 50, 470, 102)),
         ReportItem::frame(u"frame_document"_s, QRectF(480, 50, 290, 102)),
     };
-    const auto customer = [&](const QString& name, const Tr& label, qreal y, const ReportItem& value) {
-        band.items << row(context, name, label, 6, y, 120, 334, value);
-    };
-    customer(u"cust_no"_s, kCustNo, 53, ReportItem::headerField(u"cust_no"_s, {}));
-    customer(u"cust_name"_s, requisition ? kRequisitioner : kCustName, 69,
-        ReportItem::value(u"customer_name"_s, {}).withText(context.customerName));
-    customer(u"cust_address"_s, kAddress, 85,
-        ReportItem::value(u"customer_address"_s, {}).withText(context.customerAddress).wrapped());
-    customer(u"cust_card"_s, kTaxId, 117, ReportItem::headerField(u"cust_card"_s, {}));
-    band.item(u"customer_address"_s)->rect.setHeight(30);
-
-    const auto document = [&](const QString& name, const Tr& label, qreal y, const ReportItem& value) {
-        band.items << row(context, name, label, 486, y, 90, 186, value);
-    };
-    document(u"bill_no"_s, kBillNo, 53, ReportItem::value(u"bill_no"_s, {}).withText(context.billNo));
-    document(u"bill_date"_s, kBillDate, 69, ReportItem::value(u"bill_date"_s, {}).withText(context.billDate));
-    document(u"credit"_s, kCredit, 85, ReportItem::value(u"credit"_s, {}).withText(context.creditText));
-    document(u"due_date"_s, kDueDate, 101, ReportItem::value(u"due_date"_s, {}).withText(context.dueDate));
-    document(u"ref_order"_s, kRef, 117, ReportItem::headerField(u"ref_order"_s, {}));
-    document(u"sale_name"_s, kStaff, 133, ReportItem::headerField(u"sale_name"_s, {}));
+    band.items << saleTitleBoxRows(context,
+        {.firstRow = 53,
+            .rowStep = 16,
+            .rowHeight = 16,
+            .addressHeight = 30,
+            .customerLabelWidth = 120,
+            .customerValueWidth = 334,
+            .documentLabelWidth = 90,
+            .documentValueWidth = 186,
+            .points = kPoints},
+        requisition ? kRequisitioner : kCustName);
     for (ReportItem item : saleColumnCaptions(context, 156, 22, !requisition))
         band.items << (item.kind == ReportItem::Kind::Text ? item.sized(kPoints) : item);
 
     const PrintSettings settings = context.settings;
-    band.beforePrint = [settings](BandPrint& print) {
-        print.setText(u"lbl_page"_s, pageLabel(print.page, print.pageCount, u"/"_s));
-        placeBusinessLines(print, settings);
-        if (settings.hide_date == u"0"_s) {
-            print.setVisible(u"bill_date"_s, false);
-            print.setVisible(u"lbl_bill_date"_s, false);
-        }
-        if (settings.line1 == u"0"_s)
-            hideFormDesign(print);
-    };
+    band.beforePrint = [settings](BandPrint& print) { prepareSaleTitle(print, settings, u"/"_s); };
     return band;
 }
 
@@ -137,21 +105,8 @@ ReportBand footerBand(const PrintContext& context)
                           .bolded()
                           .wrapped()
                    << ReportItem::frame(u"frame_totals"_s, QRectF(480, 4, 290, 88));
-        const auto total = [&](const QString& column, const Tr& label, qreal y, const QString& format) {
-            band.items << ReportItem::caption(u"lbl_"_s + column, QRectF(486, y, 150, 17), billText(context, label))
-                              .sized(kPoints)
-                       << ReportItem::headerField(column, QRectF(640, y, 124, 17), format).sized(kPoints);
-        };
-        total(u"total"_s, kTotal, 6, u"#,##0.00"_s);
-        total(u"discount"_s, kDiscount, 23, u"#,##0.00"_s);
-        total(u"after_discount"_s, kAfterDiscount, 40, u"#,##0.00"_s);
-        total(u"tax"_s, kTax, 57, u"#,##0.00"_s);
-        total(u"sum_total"_s, kGrandTotal, 74, u"#,##0.00"_s);
-        band.item(u"lbl_tax"_s)->rect.setWidth(76);
-        band.item(u"lbl_sum_total"_s)->bold = true;
-        band.item(u"sum_total"_s)->bold = true;
-        band.items << ReportItem::headerField(u"tax_rate"_s, QRectF(562, 57, 36, 17), u"#,##0"_s).sized(kPoints)
-                   << ReportItem::caption(u"lbl_tax_pct"_s, QRectF(600, 57, 16, 17), u"%"_s).sized(kPoints);
+        band.items << saleTotalsRows(
+            context, {.firstRow = 6, .rowStep = 17, .rowHeight = 17, .points = kPoints}, kTotalsCaptions);
     }
     const bool receipt = context.type == DocumentType::Receipt;
     const QList<Tr> signatures = {receipt ? kPayee : kReceiver, receipt ? kPayer : kStaffSign};
@@ -166,16 +121,7 @@ ReportBand footerBand(const PrintContext& context)
 
     const QString line1 = context.settings.line1;
     const bool withRate = context.vatForm != u"0"_s;
-    band.beforePrint = [line1, withRate](BandPrint& print) {
-        for (const QString& name : kTotals)
-            print.setVisible(name, print.lastPage);
-        if (!withRate) {
-            print.setVisible(u"tax_rate"_s, false);
-            print.setVisible(u"lbl_tax_pct"_s, false);
-        }
-        if (line1 == u"0"_s)
-            hideFormDesign(print);
-    };
+    band.beforePrint = [line1, withRate](BandPrint& print) { prepareSaleTotals(print, withRate, line1); };
     return band;
 }
 

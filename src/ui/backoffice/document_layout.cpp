@@ -18,6 +18,25 @@ const QString kLogo = u"img_logo"_s;
 constexpr qreal kBusinessLeftWithLogo = 63;
 constexpr qreal kBusinessLeftPlain = 7;
 
+// The boxes of the title band and the foot start at these offsets.
+constexpr qreal kCustomerBoxLeft = 6;
+constexpr qreal kDocumentBoxLeft = 486;
+
+// The figures that show on the last page only.
+const QStringList kTotals = {
+    u"total"_s, u"discount"_s, u"after_discount"_s, u"tax"_s, u"tax_rate"_s, u"sum_total"_s, u"words"_s};
+
+// A caption and its value on one row of a framed box.
+QList<ReportItem> boxRow(const PrintContext& context, const QString& name, const Tr& label, qreal x, qreal y,
+    qreal labelWidth, qreal valueWidth, qreal height, qreal points, const ReportItem& value)
+{
+    ReportItem placed = value.sized(points);
+    placed.rect = QRectF(x + labelWidth + 4, y, valueWidth, height);
+    return {
+        ReportItem::caption(u"lbl_"_s + name, QRectF(x, y, labelWidth, height), billText(context, label)).sized(points),
+        placed};
+}
+
 }  // namespace
 
 QString billText(const PrintContext& context, const Tr& text)
@@ -143,6 +162,87 @@ ReportBand saleDetailBand(const PrintContext& context, bool withPrices)
         print.setHeight(lot.isEmpty() ? 22 : 42);
     };
     return band;
+}
+
+QList<ReportItem> saleTitleBoxRows(const PrintContext& context, const TitleBoxRows& rows, const Tr& nameLabel)
+{
+    using namespace saleCaptions;
+    QList<ReportItem> items;
+    const auto customer = [&](const QString& name, const Tr& label, int row, const ReportItem& value) {
+        items << boxRow(context, name, label, kCustomerBoxLeft, rows.firstRow + row * rows.rowStep,
+            rows.customerLabelWidth, rows.customerValueWidth, rows.rowHeight, rows.points, value);
+    };
+    customer(u"cust_no"_s, kCustNo, 0, ReportItem::headerField(u"cust_no"_s, {}));
+    customer(u"cust_name"_s, nameLabel, 1, ReportItem::value(u"customer_name"_s, {}).withText(context.customerName));
+    customer(u"cust_address"_s, kAddress, 2,
+        ReportItem::value(u"customer_address"_s, {}).withText(context.customerAddress).wrapped());
+    items.last().rect.setHeight(rows.addressHeight);
+    customer(u"cust_card"_s, kTaxId, 4, ReportItem::headerField(u"cust_card"_s, {}));
+
+    const auto document = [&](const QString& name, const Tr& label, int row, const ReportItem& value) {
+        items << boxRow(context, name, label, kDocumentBoxLeft, rows.firstRow + row * rows.rowStep,
+            rows.documentLabelWidth, rows.documentValueWidth, rows.rowHeight, rows.points, value);
+    };
+    document(u"bill_no"_s, kBillNo, 0, ReportItem::value(u"bill_no"_s, {}).withText(context.billNo));
+    document(u"bill_date"_s, kBillDate, 1, ReportItem::value(u"bill_date"_s, {}).withText(context.billDate));
+    document(u"credit"_s, kCredit, 2, ReportItem::value(u"credit"_s, {}).withText(context.creditText));
+    document(u"due_date"_s, kDueDate, 3, ReportItem::value(u"due_date"_s, {}).withText(context.dueDate));
+    document(u"ref_order"_s, kRef, 4, ReportItem::headerField(u"ref_order"_s, {}));
+    document(u"sale_name"_s, kStaff, 5, ReportItem::headerField(u"sale_name"_s, {}));
+    return items;
+}
+
+void prepareSaleTitle(BandPrint& print, const PrintSettings& settings, const QString& pageSeparator)
+{
+    print.setText(u"lbl_page"_s, pageLabel(print.page, print.pageCount, pageSeparator));
+    placeBusinessLines(print, settings);
+    if (settings.hide_date == u"0"_s) {
+        print.setVisible(u"bill_date"_s, false);
+        print.setVisible(u"lbl_bill_date"_s, false);
+    }
+    if (settings.line1 == u"0"_s)
+        hideFormDesign(print);
+}
+
+QList<ReportItem> saleTotalsRows(const PrintContext& context, const TotalsRows& rows, const TotalsCaptions& captions)
+{
+    using namespace saleCaptions;
+    ReportBand totals;
+    const auto total = [&](const QString& column, const Tr& label, int row) {
+        const qreal y = rows.firstRow + row * rows.rowStep;
+        totals.items
+            << ReportItem::caption(
+                   u"lbl_"_s + column, QRectF(kDocumentBoxLeft, y, 150, rows.rowHeight), billText(context, label))
+                   .sized(rows.points)
+            << ReportItem::headerField(column, QRectF(640, y, 124, rows.rowHeight), u"#,##0.00"_s).sized(rows.points);
+    };
+    total(u"total"_s, kTotal, 0);
+    total(u"discount"_s, captions.discount, 1);
+    total(u"after_discount"_s, captions.afterDiscount, 2);
+    total(u"tax"_s, kTax, 3);
+    total(u"sum_total"_s, captions.grandTotal, 4);
+    totals.item(u"lbl_sum_total"_s)->bold = true;
+    totals.item(u"sum_total"_s)->bold = true;
+    // The tax rate and its "%" stand between the tax caption and the tax.
+    totals.item(u"lbl_tax"_s)->rect.setWidth(76);
+    const qreal taxRow = rows.firstRow + 3 * rows.rowStep;
+    totals.items
+        << ReportItem::headerField(u"tax_rate"_s, QRectF(562, taxRow, 36, rows.rowHeight), u"#,##0"_s)
+               .sized(rows.points)
+        << ReportItem::caption(u"lbl_tax_pct"_s, QRectF(600, taxRow, 16, rows.rowHeight), u"%"_s).sized(rows.points);
+    return totals.items;
+}
+
+void prepareSaleTotals(BandPrint& print, bool withRate, const QString& line1)
+{
+    for (const QString& name : kTotals)
+        print.setVisible(name, print.lastPage);
+    if (!withRate) {
+        print.setVisible(u"tax_rate"_s, false);
+        print.setVisible(u"lbl_tax_pct"_s, false);
+    }
+    if (line1 == u"0"_s)
+        hideFormDesign(print);
 }
 
 }  // namespace korvel

@@ -61,7 +61,56 @@ inline const Tr kStaff {QStringLiteral("พนง."), QStringLiteral("Staff"), Q
 inline const Tr kCredit {QStringLiteral("กำหนดชำระ"), QStringLiteral("Credit"), QStringLiteral("ກຳນົດຊຳລະ")};
 inline const Tr kDueDate {QStringLiteral("วันครบกำหนด"), QStringLiteral("Due Date"), QStringLiteral("ວັນຄົບກຳນົດ")};
 inline const Tr kTotal {QStringLiteral("รวมเงิน"), QStringLiteral("Total"), QStringLiteral("ລວມເງິນ")};
+inline const Tr kTax {QStringLiteral("ภาษี"), QStringLiteral("Tax"), QStringLiteral("ອາກອນ")};
 }  // namespace saleCaptions
+
+// Where the rows of a sale document's title boxes go: the customer's box at
+// the left, the document's at the right, each row a caption and its value.
+struct TitleBoxRows {
+    qreal firstRow;  // the top of the first row of both boxes
+    qreal rowStep;   // from one row to the next
+    qreal rowHeight;
+    qreal addressHeight;  // the address takes the room of two rows
+    qreal customerLabelWidth;
+    qreal customerValueWidth;
+    qreal documentLabelWidth;
+    qreal documentValueWidth;
+    qreal points;
+};
+
+// The rows of the title boxes: customer code, name (captioned `nameLabel`),
+// address and tax number; bill number, date, credit, due date, reference and
+// staff.
+QList<ReportItem> saleTitleBoxRows(const PrintContext& context, const TitleBoxRows& rows, const Tr& nameLabel);
+
+// Before a sale document's title band prints: the page label with
+// `pageSeparator`, the business lines placed by the logo setting, the date
+// hidden by hide_date "0", and only the values on a pre-printed form.
+void prepareSaleTitle(BandPrint& print, const PrintSettings& settings, const QString& pageSeparator);
+
+// Where the totals of a sale document go, in the box at the right of its foot.
+struct TotalsRows {
+    qreal firstRow;
+    qreal rowStep;
+    qreal rowHeight;
+    qreal points;
+};
+
+// The captions of the totals that differ from one paper to the other.
+struct TotalsCaptions {
+    Tr discount;
+    Tr afterDiscount;
+    Tr grandTotal;
+};
+
+// total, discount, after_discount, tax with tax_rate and "%", and sum_total
+// in bold, each right of its caption.
+QList<ReportItem> saleTotalsRows(const PrintContext& context, const TotalsRows& rows, const TotalsCaptions& captions);
+
+// Before the foot of a sale document prints: the totals and the amount in
+// words on the last page only, the tax rate only on a VAT form, and only the
+// values on a pre-printed form.
+void prepareSaleTotals(BandPrint& print, bool withRate, const QString& line1);
 
 // The column captions of the sale documents at height `top` (Code / Item by
 // view2), in a frame of `height`; `withPrices` as for the detail band.
