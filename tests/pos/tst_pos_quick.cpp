@@ -906,7 +906,21 @@ void TestPosQuick::twoHundredLines()
         till.sell(codes[i % codes.size()], quantities[i % quantities.size()], discounts[i % discounts.size()]);
     QVERIFY2(dialogs.shown.size() == 1, qPrintable(dialogs.texts().join(u'|')));  // the first number only
 
-    QCOMPARE(storedLines(bill).size(), 200);
+    // The till keeps the lines it wrote rather than reading them back: what it holds is what is stored.
+    const QList<StoredLine> stored = storedLines(bill);
+    const QList<korvel::BillLine>& held = till.screen().bill().lines();
+    QCOMPARE(stored.size(), 200);
+    QCOMPARE(held.size(), stored.size());
+    for (int i = 0; i < stored.size(); ++i) {
+        QCOMPARE(held[i].pro_no, stored[i].pro_no);
+        QCOMPARE(held[i].quantity, stored[i].quantity);
+        QCOMPARE(held[i].unitPrice, stored[i].unitPrice);
+        QCOMPARE(held[i].discount, stored[i].discount);
+        QCOMPARE(held[i].price, stored[i].price);
+        QCOMPARE(held[i].costPrice, stored[i].costPrice);
+        QCOMPARE(held[i].tax, stored[i].tax);
+        QCOMPARE(held[i].total, stored[i].total);
+    }
     verifyHeaderMatchesLines(bill, {2, u"0"_s});
     QCOMPARE(till.text(u"Label1"_s), shown(sumTotalOf(bill)));
     QCOMPARE(till.text(u"Label17"_s), u"# 200"_s);
