@@ -734,6 +734,7 @@ void TestPosQuick::unknownProductCode_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("unknown") << u"0"_s << u"123"_s << u"ไม่พบรหัสนี้... "_s;
     QTest::newRow("english") << u"1"_s << u"123"_s << u"Not found... "_s;
+    QTest::newRow("lao: nothing shown") << u"2"_s << u"123"_s << QString();
     QTest::newRow("quoted") << u"0"_s << u"x' or '1'='1"_s << u"ไม่พบรหัสนี้... "_s;
     QTest::newRow("statement") << u"0"_s << u"1';delete from"_s << u"ไม่พบรหัสนี้... "_s;
 }
@@ -756,7 +757,7 @@ void TestPosQuick::unknownProductCode()
     till.type(u"Edit5"_s, u"3"_s);
     till.type(u"Edit4"_s, code);
 
-    QCOMPARE(dialogs.texts(), QStringList {message});
+    QCOMPARE(dialogs.texts(), message.isEmpty() ? QStringList {} : QStringList {message});
     QCOMPARE(storedLines(kFirstBill).size(), 1);
     QCOMPARE(count(u"select count(*) from product"_s), products);
     QCOMPARE(till.text(u"Edit4"_s), QString());
