@@ -21,6 +21,11 @@ void addProduct(const TempDataFolder& folder, const ProductSpec& p)
             .arg(p.taxRate, p.lot, p.typePrice, p.mix, mixPrices[0], mixPrices[1], mixPrices[2]));
 }
 
+void addPricedProduct(const TempDataFolder& folder, const QString& code, const QString& price)
+{
+    addProduct(folder, {.code = code, .prices = QStringList(5, price).join(u' ')});
+}
+
 TillDriver::TillDriver(ScriptedDialogs&) : m_screen(std::make_unique<Tpos_quick>())
 {
     m_screen->show();

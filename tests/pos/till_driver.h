@@ -30,6 +30,8 @@ struct ProductSpec {
 };
 
 void addProduct(const TempDataFolder& folder, const ProductSpec& product);
+// A product that sells at `price` whatever the quantity.
+void addPricedProduct(const TempDataFolder& folder, const QString& code, const QString& price);
 
 class TillDriver {
 public:

@@ -283,7 +283,7 @@ void TestCashDrawer::tillOpensTheDrawerBeforeTheChange()
     QFETCH(QString, message);
     TempDataFolder folder;
     folder.setSetting(u"langque"_s, langque);
-    addProduct(folder, {.code = u"P130"_s, .prices = u"130 130 130 130 130"_s});
+    addPricedProduct(folder, u"P130"_s, u"130"_s);
     PtyPair pty;
     QString reason;
     QVERIFY2(pty.start(&reason), qPrintable(reason));

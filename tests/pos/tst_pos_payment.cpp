@@ -29,12 +29,6 @@ const QString kEndQuestion = u"ต้องการจบรายการข�
 const QString kPrintQuestion = u"ต้องการพิมพ์ หรือไม่"_s;
 const QString kHoldQuestion = u"ต้องการพักรายการขายนี้..."_s;
 
-// A product that sells one unit at `price` whatever the quantity.
-void addPricedProduct(const TempDataFolder& folder, const QString& code, const QString& price)
-{
-    addProduct(folder, {.code = code, .prices = QStringList(5, price).join(u' ')});
-}
-
 QString currentPage(TillDriver& till)
 {
     return till.get<QStackedWidget>(u"PageControl1"_s)->currentWidget()->objectName();

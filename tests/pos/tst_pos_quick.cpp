@@ -26,6 +26,7 @@ using korvel::Money;
 namespace {
 
 const QString kFirstBill = u"BILL1000001"_s;
+const QString kFirstVatBill = u"BILL2000001"_s;
 const QString kNotANumber = u"ตัวเลข...ไม่ถูกต้อง "_s;
 const QString kLockMessage = u"ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... "_s;
 
@@ -33,6 +34,14 @@ const QString kLockMessage = u"ยังไม่สามารถบันท�
 const QString kMamaTomYum = u"8850987110011"_s;
 const QString kMamaPork = u"8850987110028"_s;
 const QString kCoke = u"8851952350017"_s;
+
+// Sets the shop's tax system and price mode; gives the number of the first bill it makes.
+QString setTaxSystem(const TempDataFolder& folder, const QString& haveVat, const QString& typeVat)
+{
+    folder.setSetting(u"have_vat"_s, haveVat);
+    folder.setSetting(u"type_vat"_s, typeVat);
+    return haveVat == u"1"_s ? kFirstVatBill : kFirstBill;
+}
 
 int gridRows(TillDriver& till)
 {
@@ -364,16 +373,14 @@ void TestPosQuick::lineAmounts()
     QFETCH(QString, tax);
     QFETCH(QString, total);
     TempDataFolder folder;
-    folder.setSetting(u"have_vat"_s, haveVat);
-    folder.setSetting(u"type_vat"_s, typeVat);
-    addProduct(folder, {.code = u"P3550"_s, .prices = u"35.50 35.50 35.50 35.50 35.50"_s});
+    const QString bill = setTaxSystem(folder, haveVat, typeVat);
+    addPricedProduct(folder, u"P3550"_s, u"35.50"_s);
     ScriptedDialogs dialogs;
     TillDriver till(dialogs);
     till.startWalkIn();
 
     till.sell(u"P3550"_s, u"3"_s, u"10"_s);
 
-    const QString bill = haveVat == u"1"_s ? u"BILL2000001"_s : kFirstBill;
     const QList<StoredLine> lines = storedLines(bill);
     QCOMPARE(lines.size(), 1);
     QCOMPARE(lines[0].price, money("95.85"));
@@ -439,10 +446,9 @@ void TestPosQuick::billTotals()
     QFETCH(QString, tax);
     QFETCH(QString, sumTotal);
     TempDataFolder folder;
-    folder.setSetting(u"have_vat"_s, haveVat);
-    folder.setSetting(u"type_vat"_s, u"1"_s);
-    addProduct(folder, {.code = u"P100"_s, .prices = u"100 100 100 100 100"_s});
-    addProduct(folder, {.code = u"P50"_s, .prices = u"50 50 50 50 50"_s});
+    const QString bill = setTaxSystem(folder, haveVat, u"1"_s);
+    addPricedProduct(folder, u"P100"_s, u"100"_s);
+    addPricedProduct(folder, u"P50"_s, u"50"_s);
     ScriptedDialogs dialogs;
     TillDriver till(dialogs);
     till.startWalkIn();
@@ -462,7 +468,6 @@ void TestPosQuick::billTotals()
         QVERIFY(till.get(u"Edit4"_s)->hasFocus());
     }
 
-    const QString bill = lumpSum ? kFirstBill : u"BILL2000001"_s;
     QCOMPARE(Money::fromVariant(headerValue(bill, u"total"_s)), *Money::fromText(total));
     QCOMPARE(Money::fromVariant(headerValue(bill, u"discount"_s)), *Money::fromText(discount));
     QCOMPARE(Money::fromVariant(headerValue(bill, u"tax"_s)), *Money::fromText(tax));
@@ -482,10 +487,9 @@ void TestPosQuick::billTotals()
 void TestPosQuick::percentOnAllLinesRewritesTaxAndTotal()
 {
     TempDataFolder folder;
-    folder.setSetting(u"have_vat"_s, u"1"_s);
-    folder.setSetting(u"type_vat"_s, u"0"_s);
-    addProduct(folder, {.code = u"P3550"_s, .prices = u"35.50 35.50 35.50 35.50 35.50"_s});
-    addProduct(folder, {.code = u"P12"_s, .prices = u"12.25 12.25 12.25 12.25 12.25"_s});
+    const QString bill = setTaxSystem(folder, u"1"_s, u"0"_s);
+    addPricedProduct(folder, u"P3550"_s, u"35.50"_s);
+    addPricedProduct(folder, u"P12"_s, u"12.25"_s);
     ScriptedDialogs dialogs;
     TillDriver till(dialogs);
     till.startWalkIn();
@@ -496,7 +500,6 @@ void TestPosQuick::percentOnAllLinesRewritesTaxAndTotal()
     QVERIFY(till.get(u"Edit11"_s)->hasFocus());
     till.type(u"Edit11"_s, u"10"_s);
 
-    const QString bill = u"BILL2000001"_s;
     const QList<StoredLine> lines = storedLines(bill);
     QCOMPARE(lines.size(), 2);
     const korvel::TaxMode mode {2, u"0"_s};
@@ -731,6 +734,7 @@ void TestPosQuick::unknownProductCode_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("unknown") << u"0"_s << u"123"_s << u"ไม่พบรหัสนี้... "_s;
     QTest::newRow("english") << u"1"_s << u"123"_s << u"Not found... "_s;
+    QTest::newRow("lao: nothing shown") << u"2"_s << u"123"_s << QString();
     QTest::newRow("quoted") << u"0"_s << u"x' or '1'='1"_s << u"ไม่พบรหัสนี้... "_s;
     QTest::newRow("statement") << u"0"_s << u"1';delete from"_s << u"ไม่พบรหัสนี้... "_s;
 }
@@ -753,7 +757,7 @@ void TestPosQuick::unknownProductCode()
     till.type(u"Edit5"_s, u"3"_s);
     till.type(u"Edit4"_s, code);
 
-    QCOMPARE(dialogs.texts(), QStringList {message});
+    QCOMPARE(dialogs.texts(), message.isEmpty() ? QStringList {} : QStringList {message});
     QCOMPARE(storedLines(kFirstBill).size(), 1);
     QCOMPARE(count(u"select count(*) from product"_s), products);
     QCOMPARE(till.text(u"Edit4"_s), QString());
@@ -887,8 +891,7 @@ void TestPosQuick::failedWriteLeavesStoredAndShownAlike()
 void TestPosQuick::twoHundredLines()
 {
     TempDataFolder folder;
-    folder.setSetting(u"have_vat"_s, u"1"_s);
-    folder.setSetting(u"type_vat"_s, u"0"_s);
+    const QString bill = setTaxSystem(folder, u"1"_s, u"0"_s);
     folder.setSetting(u"auto_mix"_s, u"1"_s);
     addProduct(folder, {.code = u"ODD"_s, .prices = u"35.55 33.35 31.15 29.95 27.45"_s, .total = u"100000"_s});
     addProduct(folder, {.code = u"NOTAX"_s, .prices = u"19.99 19.5 19 18.5 18"_s, .taxRate = u"0"_s});
@@ -904,9 +907,23 @@ void TestPosQuick::twoHundredLines()
         till.sell(codes[i % codes.size()], quantities[i % quantities.size()], discounts[i % discounts.size()]);
     QVERIFY2(dialogs.shown.size() == 1, qPrintable(dialogs.texts().join(u'|')));  // the first number only
 
-    QCOMPARE(storedLines(u"BILL2000001"_s).size(), 200);
-    verifyHeaderMatchesLines(u"BILL2000001"_s, {2, u"0"_s});
-    QCOMPARE(till.text(u"Label1"_s), shown(sumTotalOf(u"BILL2000001"_s)));
+    // The till keeps the lines it wrote rather than reading them back: what it holds is what is stored.
+    const QList<StoredLine> stored = storedLines(bill);
+    const QList<korvel::BillLine>& held = till.screen().bill().lines();
+    QCOMPARE(stored.size(), 200);
+    QCOMPARE(held.size(), stored.size());
+    for (int i = 0; i < stored.size(); ++i) {
+        QCOMPARE(held[i].pro_no, stored[i].pro_no);
+        QCOMPARE(held[i].quantity, stored[i].quantity);
+        QCOMPARE(held[i].unitPrice, stored[i].unitPrice);
+        QCOMPARE(held[i].discount, stored[i].discount);
+        QCOMPARE(held[i].price, stored[i].price);
+        QCOMPARE(held[i].costPrice, stored[i].costPrice);
+        QCOMPARE(held[i].tax, stored[i].tax);
+        QCOMPARE(held[i].total, stored[i].total);
+    }
+    verifyHeaderMatchesLines(bill, {2, u"0"_s});
+    QCOMPARE(till.text(u"Label1"_s), shown(sumTotalOf(bill)));
     QCOMPARE(till.text(u"Label17"_s), u"# 200"_s);
     QCOMPARE(gridRows(till), 200);
 }
@@ -926,7 +943,7 @@ void TestPosQuick::gridNumbersFollowLanguage()
     QFETCH(QString, amount);
     TempDataFolder folder;
     folder.setSetting(u"langque"_s, langque);
-    addProduct(folder, {.code = u"BIG"_s, .prices = u"1234.5 1234.5 1234.5 1234.5 1234.5"_s});
+    addPricedProduct(folder, u"BIG"_s, u"1234.5"_s);
     ScriptedDialogs dialogs;
     TillDriver till(dialogs);
     till.startWalkIn();

@@ -113,8 +113,8 @@ void TestTouchTill::billRungUpWithTheKeyboardsAlone()
     TempDataFolder folder;
     folder.setSetting(u"touch"_s, u"1"_s);
     folder.setSetting(u"have_vat"_s, u"0"_s);
-    addProduct(folder, {.code = u"111"_s, .prices = u"10 10 10 10 10"_s});
-    addProduct(folder, {.code = u"222"_s, .prices = u"20 20 20 20 20"_s});
+    addPricedProduct(folder, u"111"_s, u"10"_s);
+    addPricedProduct(folder, u"222"_s, u"20"_s);
     ScriptedDialogs dialogs;
     TillDriver till(dialogs);
 

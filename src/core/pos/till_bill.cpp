@@ -18,8 +18,8 @@ namespace {
 const QString kCustomerColumns = u"cust_no, cust_name, cust_group, cust_attn, cust_card, cust_birth, cust_cre, "
                                  u"cust_disc, cust_add1, cust_add2, cust_add4, cust_zip, cust_tel, cust_fax"_s;
 
-// The lines of the bill are re-read after every change: their columns are
-// read by position, in the order of kLineColumns.
+// The lines of a bill when it is continued or re-read: their columns are read
+// by position, in the order of kLineColumns.
 const QString kLineColumns = u"auto, pro_no, pro_name, pro_mix, attrib, pro_unit, cut_stock, pro_qty, unit_price, "
                              u"discount, price, s_price, tax_rate, tax, total"_s;
 enum LineColumn {
@@ -297,11 +297,13 @@ QList<StoredBill> billsOfHead(Db& db, const QString& head)
 struct TillBill::Statements {
     explicit Statements(Db& db)
         : product(db, u"select "_s + kProductColumns + u" from product where pro_no = :pro_no"_s),
-          lines(db, kLinesOfBill)
+          lines(db, kLinesOfBill),
+          mixTiers(db, u"select pro_qty1, pro_qty2, pro_qty3 from scale_mix where pro_mix = :p_pro_mix"_s)
     {
     }
     Statement product;
     Statement lines;
+    Statement mixTiers;
     std::optional<Statement> insertHeader;
     std::optional<Statement> insertLine;
     std::array<std::optional<Statement>, 2> headerTotals;  // without, with the salesperson
@@ -542,6 +544,21 @@ TillBill::LineResult TillBill::enterLine(const QString& code, Money quantity, Mo
     const Money unitPrice =
         unitPriceForLine(product->type_price, product->levels, m_thresholds, quantity, m_customer.cust_group);
     const LineAmounts amounts = saleLineAmounts(unitPrice, quantity, discount, product->tax_rate, m_settings.taxMode());
+    // The line as the insert below stores it.
+    BillLine entered;
+    entered.pro_no = product->pro_no;
+    entered.pro_name = product->pro_name;
+    entered.pro_mix = product->pro_mix;
+    entered.attrib = product->lot_default;
+    entered.pro_unit = product->pro_unit;
+    entered.cut_stock = product->cut_stock;
+    entered.quantity = quantity;
+    entered.unitPrice = unitPrice;
+    entered.discount = discount;
+    entered.price = amounts.price;
+    entered.taxRate = product->tax_rate;
+    entered.tax = amounts.tax;
+    entered.total = amounts.total;
 
     bool stockRefused = false;
     QList<BillLine> lines;
@@ -554,38 +571,41 @@ TillBill::LineResult TillBill::enterLine(const QString& code, Money quantity, Mo
             tx.fail(u"not enough stock"_s);
         }
         const Money cost = costPerUnit(m_db, product->pro_no, product->lot_default);
+        entered.costPrice = cost > Money() ? cost : product->pro_bprice;
         const Row line {
             {u"inv_no"_s, m_number},
             {u"of_no"_s, textValue(appState().branch_no)},
             {u"inv_date"_s, m_date},
             {u"inv_time"_s, m_time},
             {u"cust_no"_s, textValue(m_customer.cust_no)},
-            {u"pro_no"_s, product->pro_no},
-            {u"pro_name"_s, textValue(product->pro_name)},
-            {u"pro_mix"_s, textValue(product->pro_mix)},
-            {u"attrib"_s, textValue(product->lot_default)},
+            {u"pro_no"_s, entered.pro_no},
+            {u"pro_name"_s, textValue(entered.pro_name)},
+            {u"pro_mix"_s, textValue(entered.pro_mix)},
+            {u"attrib"_s, textValue(entered.attrib)},
             {u"attrib2"_s, u""_s},
-            {u"pro_qty"_s, quantity.toVariant()},
-            {u"pro_unit"_s, textValue(product->pro_unit)},
-            {u"unit_price"_s, unitPrice.toVariant()},
+            {u"pro_qty"_s, entered.quantity.toVariant()},
+            {u"pro_unit"_s, textValue(entered.pro_unit)},
+            {u"unit_price"_s, entered.unitPrice.toVariant()},
             {u"earn"_s, 0.0},
             {u"warn_date"_s, u""_s},
-            {u"discount"_s, discount.toVariant()},
+            {u"discount"_s, entered.discount.toVariant()},
             {u"v_status"_s, textValue(m_settings.type_vat)},
-            {u"price"_s, amounts.price.toVariant()},
-            {u"s_price"_s, (cost > Money() ? cost : product->pro_bprice).toVariant()},
+            {u"price"_s, entered.price.toVariant()},
+            {u"s_price"_s, entered.costPrice.toVariant()},
             {u"fg_bill"_s, 0},
             {u"p_bill"_s, u""_s},
-            {u"tax_rate"_s, product->tax_rate.toVariant()},
-            {u"tax"_s, amounts.tax.toVariant()},
-            {u"total"_s, amounts.total.toVariant()},
-            {u"cut_stock"_s, textValue(product->cut_stock)},
+            {u"tax_rate"_s, entered.taxRate.toVariant()},
+            {u"tax"_s, entered.tax.toVariant()},
+            {u"total"_s, entered.total.toVariant()},
+            {u"cut_stock"_s, textValue(entered.cut_stock)},
             {u"stk_post"_s, 1.0},
         };
         if (!m_statements->insertLine)
             m_statements->insertLine.emplace(m_db, insertSql(u"invoice1"_s, columnsOf(line)));
-        m_statements->insertLine->run(insertBinds(line));
-        lines = readLines();
+        entered.autoId = m_statements->insertLine->run(insertBinds(line)).lastInsertId().toLongLong();
+        // The bill held what was stored before; the new line is the one row added.
+        lines = m_lines;
+        lines.append(entered);
         totals = totalsOf(lines, m_cashDiscount);
         writeHeaderTotals(tx, totals, true);
     });
@@ -603,19 +623,22 @@ TillBill::RepriceResult TillBill::repriceMixGroup(const QString& group)
 {
     if (!isOpen() || !m_settings.autoMix() || group.isEmpty())
         return RepriceResult::NotNeeded;
-    auto tiersQuery = m_db.trySelect(
-        u"select pro_qty1, pro_qty2, pro_qty3 from scale_mix where pro_mix = :p_pro_mix"_s, {{u":p_pro_mix"_s, group}});
-    // A product naming a group the shop does not have keeps its own prices.
-    if (!tiersQuery || !tiersQuery->next())
+    std::array<Money, 3> tiers;
+    try {
+        QSqlQuery& tiersQuery = m_statements->mixTiers.run({{u":p_pro_mix"_s, group}});
+        // A product naming a group the shop does not have keeps its own prices.
+        if (!tiersQuery.next())
+            return RepriceResult::NotNeeded;
+        tiers = {moneyAt(tiersQuery, 0), moneyAt(tiersQuery, 1), moneyAt(tiersQuery, 2)};
+        m_statements->mixTiers.finish();
+    } catch (const DbError&) {
         return RepriceResult::NotNeeded;
-    const std::array<Money, 3> tiers = {
-        money(*tiersQuery, "pro_qty1"), money(*tiersQuery, "pro_qty2"), money(*tiersQuery, "pro_qty3")};
+    }
 
     bool changed = false;
-    QList<BillLine> lines;
+    QList<BillLine> lines = m_lines;
     BillTotals totals;
     const WriteResult written = m_db.tryWrite([&](Tx& tx) {
-        lines = readLines();
         Money groupQuantity;
         QHash<QString, qint64> wholeUnitsOfProduct;
         for (const BillLine& line : std::as_const(lines)) {
@@ -624,7 +647,7 @@ TillBill::RepriceResult TillBill::repriceMixGroup(const QString& group)
             wholeUnitsOfProduct[line.pro_no] += line.quantity.wholeUnits();
         }
         QHash<QString, ProductRow> products;
-        for (const BillLine& line : std::as_const(lines)) {
+        for (BillLine& line : lines) {
             if (line.pro_mix != group)
                 continue;
             if (!products.contains(line.pro_no)) {
@@ -654,11 +677,14 @@ TillBill::RepriceResult TillBill::repriceMixGroup(const QString& group)
                     {u"s_price"_s, line.costPrice.toVariant()}, {u"tax_rate"_s, line.taxRate.toVariant()},
                     {u"tax"_s, amounts.tax.toVariant()}, {u"total"_s, amounts.total.toVariant()}},
                 u"where auto = :pauto"_s, {{u":pauto"_s, line.autoId}});
+            line.unitPrice = unitPrice;
+            line.price = amounts.price;
+            line.tax = amounts.tax;
+            line.total = amounts.total;
             changed = true;
         }
         if (!changed)
             return;
-        lines = readLines();
         totals = totalsOf(lines, m_cashDiscount);
         writeHeaderTotals(tx, totals, false);
     });
@@ -674,16 +700,17 @@ TillBill::RepriceResult TillBill::repriceMixGroup(const QString& group)
 bool TillBill::deleteLine(qint64 autoId, QString* mixGroup)
 {
     QString group;
+    QList<BillLine> lines;
     for (const BillLine& line : std::as_const(m_lines)) {
         if (line.autoId == autoId)
             group = line.pro_mix;
+        else
+            lines.append(line);
     }
-    QList<BillLine> lines;
     BillTotals totals;
     const WriteResult written = m_db.tryWrite([&](Tx& tx) {
         tx.exec(u"delete from invoice1 where auto = :auto and inv_no = :inv_no"_s,
             {{u":auto"_s, autoId}, {u":inv_no"_s, m_number}});
-        lines = readLines();
         totals = totalsOf(lines, m_cashDiscount);
         writeHeaderTotals(tx, totals, false);
     });
@@ -700,36 +727,34 @@ bool TillBill::deleteLine(qint64 autoId, QString* mixGroup)
 
 bool TillBill::setCashDiscount(Money amount)
 {
-    BillTotals totals;
-    QList<BillLine> lines;
-    const WriteResult written = m_db.tryWrite([&](Tx& tx) {
-        lines = readLines();
-        totals = totalsOf(lines, amount);
-        writeHeaderTotals(tx, totals, false);
-    });
+    const BillTotals totals = totalsOf(m_lines, amount);
+    const WriteResult written = m_db.tryWrite([&](Tx& tx) { writeHeaderTotals(tx, totals, false); });
     if (!written) {
         reload();
         return false;
     }
     m_cashDiscount = amount;
-    adopt(lines, totals);
+    m_totals = totals;
     return true;
 }
 
 bool TillBill::applyPercentToAllLines(Money percent)
 {
-    QList<BillLine> lines;
+    QList<BillLine> lines = m_lines;
     BillTotals totals;
     const WriteResult written = m_db.tryWrite([&](Tx& tx) {
-        for (const BillLine& line : readLines()) {
+        for (BillLine& line : lines) {
             const LineAmounts amounts =
                 saleLineAmounts(line.unitPrice, line.quantity, percent, line.taxRate, m_settings.taxMode());
             tx.update(u"invoice1"_s,
                 Row {{u"discount"_s, percent.toVariant()}, {u"price"_s, amounts.price.toVariant()},
                     {u"tax"_s, amounts.tax.toVariant()}, {u"total"_s, amounts.total.toVariant()}},
                 u"where auto = :pauto"_s, {{u":pauto"_s, line.autoId}});
+            line.discount = percent;
+            line.price = amounts.price;
+            line.tax = amounts.tax;
+            line.total = amounts.total;
         }
-        lines = readLines();
         totals = totalsOf(lines, m_cashDiscount);
         writeHeaderTotals(tx, totals, true);
     });

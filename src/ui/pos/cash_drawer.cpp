@@ -48,10 +48,7 @@ bool writeOneByte(const QString& device, QString* error)
         *error = port.errorString();
         return false;
     }
-    const bool configured = port.setBaudRate(300) && port.setDataBits(QSerialPort::Data8)
-                            && port.setParity(QSerialPort::NoParity) && port.setStopBits(QSerialPort::OneStop)
-                            && port.setFlowControl(QSerialPort::NoFlowControl);
-    const bool written = configured && port.write("0", 1) == 1
+    const bool written = setDrawerLine(port) && port.write("0", 1) == 1
                          && (port.bytesToWrite() == 0 || port.waitForBytesWritten(kWriteTimeoutMs));
     if (!written)
         *error = port.errorString();

@@ -741,7 +741,6 @@ void Tpos_quick::deleteCurrentLine()
     }
     case Answer::No:
         inform(texts::deleteLineCancelled);
-        m_bill->reload();
         showBill(row);
         break;
     case Answer::Cancel: break;

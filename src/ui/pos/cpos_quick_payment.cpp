@@ -233,7 +233,7 @@ void Tpos_quick::Button12Click()
         inform(texts::endSaleFailed);
         return;
     }
-    m_bill->reload();
+    // The lines are those F12 read; the payment wrote only the header.
     if (!m_bill->lines().isEmpty() && m_settings.view1 != u"2"_s
         && ask(texts::printQuestion, Buttons::YesNo, texts::printTitle) == Answer::Yes) {
         const PaymentFigures taken {

@@ -1,10 +1,10 @@
 // The quick sale screen's look-ups: the product and customer search pages.
-#include "core/app/app_state.h"
 #include "core/db/connection.h"
 #include "core/pos/product_list_model.h"
 #include "ui/pos/cpos_quick.h"
 #include "ui/pos/cpos_quick_texts.h"
 #include "ui/pos/cshow_product.h"
+#include "ui/pos/product_picture.h"
 #include "ui/pos/till_models.h"
 
 #include <QLabel>
@@ -143,17 +143,7 @@ QString Tpos_quick::currentProductCode() const
 
 void Tpos_quick::showProductPicture(const QString& productNo)
 {
-    const QString folder = appState().data_folder + u"picture/"_s;
-    QPixmap picture;
-    if (!productNo.isEmpty() && picture.load(folder + productNo + u".jpg"_s)) {
-        m_ui.Label29->setText(productNo + u".jpg"_s);
-    } else {
-        m_ui.Label29->setText(caption(texts::pictureNotFound(), m_lang));
-        picture.load(folder + u"temp.jpg"_s);
-    }
-    m_ui.Image21->setPixmap(picture.isNull()
-                                ? QPixmap()
-                                : picture.scaled(m_ui.Image21->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    korvel::showProductPicture(m_ui.Image21, m_ui.Label29, productNo, caption(texts::pictureNotFound(), m_lang));
 }
 
 void Tpos_quick::Button5Click()

@@ -135,26 +135,23 @@ const Tr& pictureNotFound()
 }
 
 const Tr customerNotFound = sameInAll(u"ไม่พบข้อมูลนี้..."_s);
-const Tr customerNotFoundFromSearch {u"ไม่พบลูกค้านี้"_s, u"Cannot find data..."_s, u"ບໍ່ພົບລູກຄ້ານີ້"_s};
-const Tr productNotFound {u"ไม่พบรหัสนี้... "_s, u"Not found... "_s, u"ບໍ່ພົບລະຫັດນີ້... "_s};
+const Tr customerNotFoundFromSearch {u"ไม่พบลูกค้านี้"_s, u"Cannot find data..."_s, u"ไม่พบลูกค้านี้"_s};
+const Tr productNotFound {u"ไม่พบรหัสนี้... "_s, u"Not found... "_s, {}};
 const Tr quickButtonNotFound = sameInAll(u"ไม่พบรหัสนี้... "_s);
 
 Tr notEnoughStock(const QString& available)
 {
     return Tr {u" สินค้า มีจำนวน "_s + available + u" หน่วย  ไม่พอจำหน่าย "_s,
-        u" Product total remain "_s + available + u" Units ...   Not enough for sale "_s,
-        u" ສິນຄ້າ ມີຈຳນວນ "_s + available + u" ຫົວໜ່ວຍ  ບໍ່ພໍຂາຍ "_s};
+        u" Product total remain "_s + available + u" Units ...   Not enough for sale "_s, {}};
 }
 
 const Tr saveFailed {u"ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... "_s,
-    u"Cannot post bill now ...  another user in used.   Please do in again ... "_s,
-    u"ຍັງບໍ່ສາມາດບັນທຶກໄດ້ຕອນນີ້ USER ອື່ນ ກຳລັງ  LOCK  ຂໍ້ມູນຢູ່ ລໍຖ້າບຶດໜຶ່ງ.  ແລ້ວລອງໃໝ່ອີກຄັ້ງ ... "_s};
+    u"Cannot post bill now ...  another user in used.   Please do in again ... "_s, {}};
 const Tr percentFailed = sameInAll(u"ไม่สามารถดำเนินการได้ตอนนี้..."_s);
 const Tr repriceFailed = sameInAll(u"ไม่สามารถบันทึกข้อมูลได้ได้ ข้อมูลถูกยกเลิก...  ต้องทำรายการนี้ใหม่อีกครั้ง ... "_s);
 const Tr deleteLineQuestion {u"ลบข้อมูลรายการนี้ จำนวนสินค้าจะกลับคืน STOCK"_s, u"Delete item now..."_s, u"ລບຮາຍກາຮນີ້"_s};
 const Tr deleteLineTitle {u"ตกลง"_s, u"Delete"_s, u"Delete"_s};
-const Tr deleteLineCancelled {u"คุณ ยกเลิก การลบรายการนี้... ข้อมูลจะไม่ถูกลบออกจากระบบ "_s, u"Cancel delete ... "_s,
-    u"ຍົກເລີກການລຶບລາຍການນີ້... ຂໍ້ມູນຈະບໍ່ຖືກລຶບອອກຈາກລະບົບ "_s};
+const Tr deleteLineCancelled {u"คุณ ยกเลิก การลบรายการนี้... ข้อมูลจะไม่ถูกลบออกจากระบบ "_s, u"Cancel delete ... "_s, {}};
 const Tr closeQuestion {u"ต้องการเลิกการทำงาน ?"_s, {}, u"ເລິກການທຳງານ ?"_s};
 const Tr badQuantity {u"จำนวนต้องมากกว่า 0 และไม่เกิน 99,999"_s, u"The quantity must be above 0 and at most 99,999"_s,
     u"ຈຳນວນຕ້ອງຫຼາຍກວ່າ 0 ແລະ ບໍ່ເກີນ 99,999"_s};

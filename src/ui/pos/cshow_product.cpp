@@ -1,8 +1,8 @@
 #include "ui/pos/cshow_product.h"
 
-#include "core/app/app_state.h"
 #include "core/db/connection.h"
 #include "core/pos/product_list_model.h"
+#include "ui/pos/product_picture.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -10,7 +10,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -232,17 +231,7 @@ void Tshow_product::q_productAfterScroll(const QModelIndex& current)
 
 void Tshow_product::showPicture(const QString& proNo)
 {
-    const QString pictureFolder = appState().data_folder + u"picture/"_s;
-    const QString name = proNo + u".jpg"_s;
-    QPixmap picture;
-    if (picture.load(pictureFolder + name)) {
-        m_Label3->setText(name);
-    } else {
-        m_Label3->setText(kPictureMissing);
-        picture.load(pictureFolder + u"temp.jpg"_s);
-    }
-    m_Image1->setPixmap(
-        picture.isNull() ? picture : picture.scaled(kPictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    showProductPicture(m_Image1, m_Label3, proNo, kPictureMissing);
 }
 
 }  // namespace korvel

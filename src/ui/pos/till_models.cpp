@@ -4,12 +4,6 @@
 
 namespace korvel {
 
-namespace {
-
-enum LineColumn { NameColumn, QuantityColumn, UnitColumn, UnitPriceColumn, AmountColumn, ColumnCount };
-
-}  // namespace
-
 // ---- BillLinesModel ----
 
 BillLinesModel::BillLinesModel(Lang lang, QObject* parent) : QAbstractTableModel(parent), m_lang(lang)
