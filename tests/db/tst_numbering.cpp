@@ -110,6 +110,7 @@ private Q_SLOTS:
     void twoProcessesIssueAtOnce();
     void resyncAfterDeletion_data();
     void resyncAfterDeletion();
+    void failedResyncKeepsCounters_data();
     void failedResyncKeepsCounters();
     void highestNumberOfASeries_data();
     void highestNumberOfASeries();
@@ -472,13 +473,22 @@ void TestNumbering::resyncAfterDeletion()
     }
 }
 
+// The message has one text for every language: it shows whatever langque holds.
+void TestNumbering::failedResyncKeepsCounters_data()
+{
+    QTest::addColumn<QString>("langque");
+    QTest::newRow("English") << u"1"_s;
+    QTest::newRow("unknown language") << u"7"_s;
+}
+
 void TestNumbering::failedResyncKeepsCounters()
 {
+    QFETCH(QString, langque);
     TempDataFolder folder(TempDataFolder::Content::Seed);
     addHeader(folder, u"order0"_s, u"RECV3000004"_s);
     setCounter(folder, u"que_ord_n"_s, u"RECV3000009"_s);
     folder.exec(u"alter table quotation rename to quotation_gone"_s);
-    folder.setSetting(u"langque"_s, u"1"_s);
+    folder.setSetting(u"langque"_s, langque);
     ScriptedDialogs dialogs;
     Db db(u"test"_s, folder.databasePath());
 

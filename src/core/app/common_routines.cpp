@@ -22,13 +22,6 @@ using namespace Qt::StringLiterals;
 namespace korvel {
 namespace {
 
-// A message that reads the same in every screen language. Unlike the
-// language-chosen messages it shows whatever langque holds.
-void showFixedMessage(const QString& text)
-{
-    dialogs().information(informationTitle(), text);
-}
-
 // ---- Amounts in words ----
 
 enum class Style { Thai, Lao, English };
@@ -503,7 +496,7 @@ QByteArray csvLine(const QStringList& fields)
 
 void showNoData()
 {
-    showFixedMessage(screenLang() == Lang::Thai ? u"ไม่มีรายการ..."_s : u"No Data..."_s);
+    informText(screenLang() == Lang::Thai ? u"ไม่มีรายการ..."_s : u"No Data..."_s);
 }
 
 // Writes the lines (header first) and shows the outcome.
@@ -564,14 +557,14 @@ QDate DisplayTextToDate(const QString& text)
 {
     const QString trimmed = text.trimmed();
     if (trimmed.size() != 10) {
-        showFixedMessage(kDateIncomplete);
+        informText(kDateIncomplete);
         return {};
     }
     const auto parts = readDateParts(trimmed);
     const bool slashes = trimmed[2] == u'/' && trimmed[5] == u'/';
     const QDate date = parts && slashes ? QDate(parts->year - 543, parts->month, parts->day) : QDate();
     if (!date.isValid()) {
-        showFixedMessage(kDateWrong);
+        informText(kDateWrong);
         return {};
     }
     return date;
@@ -586,7 +579,7 @@ bool IsNumberText(const QString& text)
 {
     if (Money::fromText(text))
         return true;
-    showFixedMessage(kNotANumber);
+    informText(kNotANumber);
     return false;
 }
 

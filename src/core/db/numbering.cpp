@@ -187,7 +187,11 @@ Tr resyncFailedMessage()
 
 bool resyncCounters(Db& db)
 {
-    return resyncCounters(db, resyncFailedMessage());
+    // The message reads the same in every language, so it shows whatever langque holds.
+    const WriteResult result = db.tryWrite([](Tx& tx) { resyncCounters(tx); });
+    if (!result)
+        informText(resyncFailedMessage().th);
+    return result.committed;
 }
 
 bool resyncCounters(Db& db, const Tr& failure)

@@ -296,7 +296,7 @@ void Tpassword_advance::configureWidgets()
 
     m_mode = Mode::Normal;
     armSelectAll(true);
-    setBrowsing();
+    setEditing(false);
     m_greeting->clear();
     m_salesperson->clear();
     m_go->hide();
@@ -416,7 +416,7 @@ void Tpassword_advance::Button1Click()
         m_go->hide();
         inform(noStaffMessage(account.per_no));
     }
-    setBrowsing();
+    setEditing(false);
     showAccountPanel(state.user_type == 1);
 }
 
@@ -441,32 +441,18 @@ void Tpassword_advance::showAccountPanel(bool shown)
 
 // ---- the account panel ----
 
-void Tpassword_advance::setBrowsing()
+void Tpassword_advance::setEditing(bool editing)
 {
     for (QWidget* widget : {static_cast<QWidget*>(m_add), static_cast<QWidget*>(m_edit),
              static_cast<QWidget*>(m_delete), static_cast<QWidget*>(m_print), m_navigator})
-        widget->setEnabled(true);
+        widget->setEnabled(!editing);
     for (QWidget* widget : {m_save, m_cancel, m_search, m_selectAll})
-        widget->setEnabled(false);
+        widget->setEnabled(editing);
     for (QLineEdit* edit : {m_staffNo, m_staffName, m_userName, m_password, m_passwordAgain})
-        edit->setReadOnly(true);
-    m_userType->setEnabled(false);
+        edit->setReadOnly(!editing);
+    m_userType->setEnabled(editing);
     for (QCheckBox* box : m_flagBoxes)
-        box->setEnabled(false);
-}
-
-void Tpassword_advance::setEditing()
-{
-    for (QWidget* widget : {static_cast<QWidget*>(m_add), static_cast<QWidget*>(m_edit),
-             static_cast<QWidget*>(m_delete), static_cast<QWidget*>(m_print), m_navigator})
-        widget->setEnabled(false);
-    for (QWidget* widget : {m_save, m_cancel, m_search, m_selectAll})
-        widget->setEnabled(true);
-    for (QLineEdit* edit : {m_staffNo, m_staffName, m_userName, m_password, m_passwordAgain})
-        edit->setReadOnly(false);
-    m_userType->setEnabled(true);
-    for (QCheckBox* box : m_flagBoxes)
-        box->setEnabled(true);
+        box->setEnabled(editing);
 }
 
 void Tpassword_advance::showCurrentAccount()
@@ -527,7 +513,7 @@ void Tpassword_advance::Button4Click()
 {
     m_mode = Mode::Add;
     m_edited.reset();
-    setEditing();
+    setEditing(true);
     setAllFlagBoxes(false);
     armSelectAll(true);
     for (QLineEdit* edit : {m_staffNo, m_staffName, m_userName, m_password, m_passwordAgain})
@@ -542,7 +528,7 @@ void Tpassword_advance::Button5Click()
     const Account& account = m_accounts[m_current];
     m_mode = Mode::Edit;
     m_edited = EditedAccount {account.usrname, account.isAdministrator()};
-    setEditing();
+    setEditing(true);
     m_staffName->setText(account.name);
     m_userName->setText(account.usrname);
     // An empty password on Save keeps the stored one.
@@ -618,7 +604,7 @@ void Tpassword_advance::Button6Click()
     const bool ownAccount = editingOwnAccount();
     m_mode = Mode::Normal;
     m_edited.reset();
-    setBrowsing();
+    setEditing(false);
     // Show the account just saved.
     reloadAccounts(input.per_no);
     if (ownAccount) {
@@ -636,7 +622,7 @@ void Tpassword_advance::Button7Click()
     m_mode = Mode::Normal;
     m_edited.reset();
     m_pages->setCurrentWidget(m_accountPage);
-    setBrowsing();
+    setEditing(false);
     showCurrentAccount();
 }
 

@@ -72,8 +72,8 @@ private:
     void moveTo(qsizetype index);
 
     void showAccountPanel(bool shown);
-    void setBrowsing();
-    void setEditing();
+    // The control states of editing (Add, Edit) or of browsing.
+    void setEditing(bool editing);
     void showCurrentAccount();
     void setFlagBoxes(const AccountFlags& flags);
     void setAllFlagBoxes(bool checked);
