@@ -361,6 +361,13 @@ void TestStock::costPerUnit()
     addLine(folder, u"order1"_s, u"P"_s, u""_s, u"1"_s, 0, u"999"_s);
     Db db(u"test"_s, folder.databasePath());
     QCOMPARE(korvel::costPerUnit(db, product, lot), cost);
+    // The till's reader, its statements run again, gives the same figures.
+    korvel::LotFiguresReader reader(db);
+    for (int run = 0; run < 2; ++run) {
+        const korvel::LotFigures figures = reader.read(product, lot);
+        QCOMPARE(figures.costPerUnit, cost);
+        QCOMPARE(figures.stock, korvel::lotStock(db, product, lot));
+    }
 }
 
 void TestStock::sumsUseTheStockIndexes_data()
@@ -369,7 +376,7 @@ void TestStock::sumsUseTheStockIndexes_data()
     namespace sql = korvel::stock_sql;
     QTest::newRow("lot stock") << sql::lotStock;
     QTest::newRow("product stock") << sql::productStock;
-    QTest::newRow("purchase prices without a lot") << sql::lotCosts;
+    QTest::newRow("purchase prices without a lot") << sql::lotRow;
     QTest::newRow("lot received before") << sql::lotExists;
     QTest::newRow("first purchase price of a lot") << sql::firstReceivedPrice;
 }

@@ -23,6 +23,13 @@ using Binds = QList<std::pair<QString, QVariant>>;
 // column name is written once; insert() and update() build the statement.
 using Row = QList<std::pair<QString, QVariant>>;
 
+// The value of a text column: never NULL, an absent text is stored as ''
+// (a null QString would bind as NULL).
+inline QString textValue(const QString& value)
+{
+    return value.isNull() ? QStringLiteral("") : value;
+}
+
 // A failed statement inside a write; Db::write() catches it and rolls back.
 class DbError : public std::runtime_error {
 public:

@@ -20,7 +20,7 @@ Money keptSum(Db& db, const QString& sql, const Binds& binds)
 // match none of them.
 Binds lotBinds(const QString& proNo, const QString& lot)
 {
-    return {{u":mPro_No"_s, proNo}, {u":p_sn"_s, lot.isNull() ? u""_s : lot}};
+    return {{u":mPro_No"_s, proNo}, {u":p_sn"_s, textValue(lot)}};
 }
 
 bool isSale(int kind)
@@ -33,15 +33,24 @@ bool isGoodsReceived(int kind)
     return kind == 3 || kind == 4;
 }
 
-// Text columns hold empty text, never NULL.
-QString text(const QString& value)
-{
-    return value.isNull() ? u""_s : value;
-}
-
 Money netPrice(Money unitPrice, Money discount)
 {
     return unitPrice - Money::percentOf(unitPrice, discount);
+}
+
+// The net price of the first goods-received line of a lot, read from
+// firstReceivedPrice; 0 when the lot has none.
+Money firstNetPrice(QSqlQuery& first)
+{
+    return first.next() ? netPrice(Money::fromVariant(first.value(0)), Money::fromVariant(first.value(1))) : Money();
+}
+
+// The plain average of the lines without a lot, from the sum of their net
+// prices kept in stock_lot and their number; 0 when there is none.
+Money averageCost(const QVariant& costSum, const QVariant& costRows)
+{
+    const qint64 rows = costRows.toLongLong();
+    return rows > 0 ? Money::fromRaw(costSum.toLongLong()) / Money::fromUnits(rows) : Money();
 }
 
 }  // namespace
@@ -123,13 +132,13 @@ void updateProductFromReceivedLine(Tx& tx, const ReceivedPrices& prices)
 {
     Row values;
     if (prices.lotDefault)
-        values.append({u"lot_default"_s, text(*prices.lotDefault)});
+        values.append({u"lot_default"_s, textValue(*prices.lotDefault)});
     values.append({u"pro_bprice"_s, prices.purchasePrice.toVariant()});
     static const std::array<QString, 5> saleColumns {
         u"pro_sprice"_s, u"pro_sp2"_s, u"pro_sp3"_s, u"pro_sp4"_s, u"pro_sp5"_s};
     for (size_t i = 0; i < saleColumns.size(); ++i)
         values.append({saleColumns[i], prices.salePrices[i].toVariant()});
-    values.append({u"type_price"_s, text(prices.typePrice)});
+    values.append({u"type_price"_s, textValue(prices.typePrice)});
     tx.update(u"product"_s, values, u"where pro_no = :ppro_no"_s, {{u":ppro_no"_s, prices.proNo}});
 }
 
@@ -149,15 +158,32 @@ Money costPerUnit(Db& db, const QString& proNo, const QString& lot)
     const Binds binds = lotBinds(proNo, lot);
     if (!lot.isEmpty()) {
         QSqlQuery first = db.select(stock_sql::firstReceivedPrice, binds);
-        return first.next() ? netPrice(Money::fromVariant(first.value(0)), Money::fromVariant(first.value(1)))
-                            : Money();
+        return firstNetPrice(first);
     }
-    // The plain average of the lines without a lot, from the sum of their net
-    // prices kept in stock_lot.
-    QSqlQuery costs = db.select(stock_sql::lotCosts, binds);
-    if (!costs.next() || costs.value(1).toLongLong() <= 0)
-        return Money();
-    return Money::fromRaw(costs.value(0).toLongLong()) / Money::fromUnits(costs.value(1).toLongLong());
+    QSqlQuery row = db.select(stock_sql::lotRow, binds);
+    return row.next() ? averageCost(row.value(1), row.value(2)) : Money();
+}
+
+LotFiguresReader::LotFiguresReader(Db& db)
+    : m_lotRow(db, stock_sql::lotRow), m_firstReceived(db, stock_sql::firstReceivedPrice)
+{
+}
+
+LotFigures LotFiguresReader::read(const QString& proNo, const QString& lot)
+{
+    const Binds binds = lotBinds(proNo, lot);
+    LotFigures figures;
+    QSqlQuery& row = m_lotRow.run(binds);
+    if (row.next()) {
+        figures.stock = Money::fromRaw(row.value(0).toLongLong());
+        figures.costPerUnit = averageCost(row.value(1), row.value(2));
+    }
+    m_lotRow.finish();
+    if (!lot.isEmpty()) {
+        figures.costPerUnit = firstNetPrice(m_firstReceived.run(binds));
+        m_firstReceived.finish();
+    }
+    return figures;
 }
 
 }  // namespace korvel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/money.h"
+#include "core/db/connection.h"
 
 #include <QString>
 
@@ -77,5 +78,26 @@ std::optional<QString> askLotDefault(const QString& lot);
 // the first such line; without one, the plain average of the lines without a
 // lot; 0 when there is none.
 Money costPerUnit(Db& db, const QString& proNo, const QString& lot);
+
+// The stock of a lot and the cost per unit of an item sold from it, as
+// lotStock and costPerUnit give them.
+struct LotFigures {
+    Money stock;
+    Money costPerUnit;
+};
+
+// Reads LotFigures with its statements kept prepared on one connection, in one
+// read of stock_lot (and, for a lot, its first goods-received line): the till
+// reads them for every line it enters. A failed read throws DbError, so that
+// inside a write the transaction rolls back. Lives no longer than its Db.
+class LotFiguresReader {
+public:
+    explicit LotFiguresReader(Db& db);
+    LotFigures read(const QString& proNo, const QString& lot);
+
+private:
+    Statement m_lotRow;
+    Statement m_firstReceived;
+};
 
 }  // namespace korvel

@@ -14,9 +14,10 @@ using namespace Qt::StringLiterals;
 inline const QString lotStock = u"select qty_in - qty_out from stock_lot "
                                 u"where pro_no = :mPro_No and attrib = :p_sn and attrib_null = 0"_s;
 inline const QString productStock = u"select sum(qty_in - qty_out) from stock_lot where pro_no = :mPro_No"_s;
-// The net unit prices of the goods-received lines of a lot, added up, and their number.
-inline const QString lotCosts = u"select cost_sum, cost_rows from stock_lot "
-                                u"where pro_no = :mPro_No and attrib = :p_sn and attrib_null = 0"_s;
+// The stock of a lot, the net unit prices of its goods-received lines added
+// up, and their number.
+inline const QString lotRow = u"select qty_in - qty_out, cost_sum, cost_rows from stock_lot "
+                              u"where pro_no = :mPro_No and attrib = :p_sn and attrib_null = 0"_s;
 inline const QString lotExists =
     u"select pro_no from order1 where pro_no = :mPro_No and attrib = :p_sn and stk_post = 2.00 limit 1"_s;
 // The first goods-received line of a lot is the one entered first.

@@ -65,12 +65,6 @@ QString text(const QSqlQuery& query, const char* column)
     return query.value(QString::fromLatin1(column)).toString();
 }
 
-// A text column's value: never NULL, an absent text is stored as ''.
-QVariant textValue(const QString& value)
-{
-    return value.isNull() ? QVariant(u""_s) : QVariant(value);
-}
-
 Money money(const QSqlQuery& query, const char* column)
 {
     return Money::fromVariant(query.value(QString::fromLatin1(column)));
@@ -298,12 +292,14 @@ struct TillBill::Statements {
     explicit Statements(Db& db)
         : product(db, u"select "_s + kProductColumns + u" from product where pro_no = :pro_no"_s),
           lines(db, kLinesOfBill),
-          mixTiers(db, u"select pro_qty1, pro_qty2, pro_qty3 from scale_mix where pro_mix = :p_pro_mix"_s)
+          mixTiers(db, u"select pro_qty1, pro_qty2, pro_qty3 from scale_mix where pro_mix = :p_pro_mix"_s),
+          lotFigures(db)
     {
     }
     Statement product;
     Statement lines;
     Statement mixTiers;
+    LotFiguresReader lotFigures;
     std::optional<Statement> insertHeader;
     std::optional<Statement> insertLine;
     std::array<std::optional<Statement>, 2> headerTotals;  // without, with the salesperson
@@ -565,13 +561,13 @@ TillBill::LineResult TillBill::enterLine(const QString& code, Money quantity, Mo
     BillTotals totals;
     const WriteResult written = m_db.tryWrite([&](Tx& tx) {
         // Checked under the write lock, so two tills cannot both sell the last unit.
-        result.available = product->pro_total + lotStock(m_db, product->pro_no, product->lot_default);
+        const LotFigures figures = m_statements->lotFigures.read(product->pro_no, product->lot_default);
+        result.available = product->pro_total + figures.stock;
         if (!lineQuantityFits(m_settings.kind(), product->cut_stock, quantity, result.available, std::nullopt)) {
             stockRefused = true;
             tx.fail(u"not enough stock"_s);
         }
-        const Money cost = costPerUnit(m_db, product->pro_no, product->lot_default);
-        entered.costPrice = cost > Money() ? cost : product->pro_bprice;
+        entered.costPrice = figures.costPerUnit > Money() ? figures.costPerUnit : product->pro_bprice;
         const Row line {
             {u"inv_no"_s, m_number},
             {u"of_no"_s, textValue(appState().branch_no)},

@@ -15,14 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace korvel {
-namespace {
-
-QString text(const QString& value)
-{
-    return value.isNull() ? u""_s : value;
-}
-
-}  // namespace
 
 Tcheck_head::Tcheck_head(QWidget* parent) : QWidget(parent, Qt::Window), m_db(u"Tcheck_head"_s)
 {
@@ -94,7 +86,7 @@ void Tcheck_head::Button1Click()
 {
     Row counters {{u"que_srv_n"_s, u"0"_s}, {u"que_srv_v"_s, u"0"_s}};
     for (const DocumentKind& kind : documentKinds())
-        counters.append({kind.counterColumn, text(box(kind.kind)->text())});
+        counters.append({kind.counterColumn, textValue(box(kind.kind)->text())});
     const WriteResult result = m_db.tryWrite([&](Tx& tx) {
         tx.update(u"que"_s, counters, u"where que_id = :pque_id"_s, {{u":pque_id"_s, m_queId}});
     });
