@@ -86,7 +86,7 @@ int runBench(const QString& dataFolder, int bills, int linesPerBill, int screenS
         {u"Floor: one-row write transaction on a scratch table"_s, &till.floor, true, {}, {}},
         {u"Starting a bill (customer look-up, number issue, header insert)"_s, &till.startBill, true,
             u"median ≤ 3× floor"_s, till.startBill.median() <= 3 * floorMedian},
-        {u"Entering a line (product look-up, stock check, price level, line insert, header totals, lines re-read, "
+        {u"Entering a line (product look-up, stock check, price level, line insert, header totals, "
          u"promotion)"_s,
             &till.enterLine, true, u"median ≤ 3×, p99 ≤ 5× floor"_s,
             till.enterLine.median() <= 3 * floorMedian && till.enterLine.percentile(99) <= 5 * floorP99},

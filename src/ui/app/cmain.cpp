@@ -192,7 +192,7 @@ void Tmain::makeBackup()
     const QString target = backupFilePath(state.data_folder, today());
     const BackupResult result = backupDatabase(state.db_path, target);
     if (result.ok) {
-        dialogs().information(informationTitle(), u"Copy Susceed..... to "_s + QDir::toNativeSeparators(target));
+        informText(u"Copy Susceed..... to "_s + QDir::toNativeSeparators(target));
     } else {
         showError(caption(Tr {u"สำรองข้อมูลไม่สำเร็จ... "_s, u"Backup failed... "_s, u"ສຳຮອງຂໍ້ມູນບໍ່ສຳເລັດ... "_s})
                   + QDir::toNativeSeparators(target) + u"\n"_s + result.error);
