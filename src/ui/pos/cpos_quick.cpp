@@ -68,42 +68,42 @@ Tpos_quick::~Tpos_quick() = default;
 
 void Tpos_quick::configureWidgets()
 {
-    connect(m_ui.Button22, &QPushButton::clicked, this, &Tpos_quick::Button22Click);
-    connect(m_ui.Button4, &QPushButton::clicked, this, &Tpos_quick::Button4Click);
-    connect(m_ui.Button8, &QPushButton::clicked, this, &Tpos_quick::Button8Click);
-    connect(m_ui.Image22, &QToolButton::clicked, this, &Tpos_quick::openProductList);
-    connect(m_ui.Button7, &QPushButton::clicked, this, &Tpos_quick::Button7Click);
-    connect(m_ui.Button15, &QPushButton::clicked, this, &Tpos_quick::Button15Click);
-    connect(m_ui.Button16, &QPushButton::clicked, this, &Tpos_quick::deleteCurrentLine);
-    connect(m_ui.Image23, &QToolButton::clicked, this, [this] { moveInGrid(m_ui.DBGrid1, -1); });
-    connect(m_ui.Image24, &QToolButton::clicked, this, [this] { moveInGrid(m_ui.DBGrid1, 1); });
+    connect(m_ui.walkInButton, &QPushButton::clicked, this, &Tpos_quick::startWalkInBill);
+    connect(m_ui.customerSearchButton, &QPushButton::clicked, this, &Tpos_quick::openCustomerSearch);
+    connect(m_ui.productSearchButton, &QPushButton::clicked, this, &Tpos_quick::openProductSearch);
+    connect(m_ui.productListButton, &QToolButton::clicked, this, &Tpos_quick::openProductList);
+    connect(m_ui.cashDiscountButton, &QPushButton::clicked, this, &Tpos_quick::openCashDiscount);
+    connect(m_ui.percentToAllButton, &QPushButton::clicked, this, &Tpos_quick::openPercentToAll);
+    connect(m_ui.deleteLineButton, &QPushButton::clicked, this, &Tpos_quick::deleteCurrentLine);
+    connect(m_ui.lineUpButton, &QToolButton::clicked, this, [this] { moveInGrid(m_ui.linesGrid, -1); });
+    connect(m_ui.lineDownButton, &QToolButton::clicked, this, [this] { moveInGrid(m_ui.linesGrid, 1); });
     for (int slot = 0; slot < int(m_ui.quickButtons.size()); ++slot)
         connect(m_ui.quickButtons[slot], &QToolButton::clicked, this, [this, slot] { quickButtonClick(slot); });
 
-    connect(m_ui.RadioButton1, &QRadioButton::toggled, this, [this](bool on) {
+    connect(m_ui.productByCode, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            RadioGroup1Click();
+            productSearchByChanged();
     });
-    connect(m_ui.RadioButton2, &QRadioButton::toggled, this, [this](bool on) {
+    connect(m_ui.productByName, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            RadioGroup1Click();
+            productSearchByChanged();
     });
-    connect(m_ui.MaskEdit1, &QLineEdit::textEdited, this, &Tpos_quick::MaskEdit1Change);
-    connect(m_ui.DBGrid5, &QTableView::clicked, this, &Tpos_quick::DBGrid5CellClick);
-    connect(m_ui.Button5, &QPushButton::clicked, this, &Tpos_quick::Button5Click);
-    connect(m_ui.Button6, &QPushButton::clicked, this, &Tpos_quick::Button6Click);
-    connect(m_ui.Button13, &QPushButton::clicked, this, &Tpos_quick::loadProductList);
+    connect(m_ui.productSearchEdit, &QLineEdit::textEdited, this, &Tpos_quick::productSearchTextChanged);
+    connect(m_ui.productGrid, &QTableView::clicked, this, &Tpos_quick::productRowClicked);
+    connect(m_ui.sellFoundProductButton, &QPushButton::clicked, this, &Tpos_quick::sellFoundProduct);
+    connect(m_ui.cancelProductSearchButton, &QPushButton::clicked, this, &Tpos_quick::cancelProductSearch);
+    connect(m_ui.refreshProductsButton, &QPushButton::clicked, this, &Tpos_quick::loadProductList);
 
-    for (QRadioButton* radio : {m_ui.RadioButton3, m_ui.RadioButton4, m_ui.RadioButton5}) {
+    for (QRadioButton* radio : {m_ui.customerByCode, m_ui.customerByName, m_ui.customerByPhone}) {
         connect(radio, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
-                RadioGroup2Click();
+                customerSearchByChanged();
         });
     }
-    connect(m_ui.Edit10, &QLineEdit::textEdited, this, &Tpos_quick::Edit10Change);
-    connect(m_ui.DBGrid3, &QTableView::clicked, this, &Tpos_quick::DBGrid3CellClick);
-    connect(m_ui.Button9, &QPushButton::clicked, this, &Tpos_quick::Button9Click);
-    connect(m_ui.Button17, &QPushButton::clicked, this, &Tpos_quick::Button17Click);
+    connect(m_ui.customerSearchEdit, &QLineEdit::textEdited, this, &Tpos_quick::customerSearchTextChanged);
+    connect(m_ui.customerGrid, &QTableView::clicked, this, &Tpos_quick::customerRowClicked);
+    connect(m_ui.useFoundCustomerButton, &QPushButton::clicked, this, &Tpos_quick::useFoundCustomer);
+    connect(m_ui.cancelCustomerSearchButton, &QPushButton::clicked, this, &Tpos_quick::cancelCustomerSearch);
     configurePaymentWidgets();
 
     // The screen sees every key before its controls do.
@@ -121,14 +121,14 @@ void Tpos_quick::showEvent(QShowEvent* event)
     if (m_activated)
         return;
     m_activated = true;
-    m_ui.Panel5->setGeometry(rect());
-    m_ui.Panel5->raise();
-    m_ui.Panel5->show();
+    m_ui.loadingCover->setGeometry(rect());
+    m_ui.loadingCover->raise();
+    m_ui.loadingCover->show();
     // The cover paints first; the settings are read once the window is up.
-    QTimer::singleShot(0, this, &Tpos_quick::FormActivate);
+    QTimer::singleShot(0, this, &Tpos_quick::prepareScreen);
 }
 
-void Tpos_quick::FormActivate()
+void Tpos_quick::prepareScreen()
 {
     applyCaptions(this, texts::captions(), m_lang);
     m_settings = readTillSettings(*m_db);
@@ -137,16 +137,16 @@ void Tpos_quick::FormActivate()
         caption(texts::title(m_settings.kind()), m_lang), m_settings.of_name, m_settings.of_add1, m_settings.of_add2}
                        .join(u' ')
                        .trimmed());
-    m_ui.Edit9->setText(appState().sale_person_name);
+    m_ui.salespersonEdit->setText(appState().sale_person_name);
 
     // A VAT bill takes no discount on its total.
     const bool lumpSum = m_settings.kind() == 1;
-    m_ui.Button7->setVisible(lumpSum);
-    m_ui.Label10->setVisible(lumpSum);
-    m_ui.Label11->setVisible(lumpSum);
+    m_ui.cashDiscountButton->setVisible(lumpSum);
+    m_ui.discountCaption->setVisible(lumpSum);
+    m_ui.discountLabel->setVisible(lumpSum);
 
     setIdleState();
-    m_ui.Panel5->hide();
+    m_ui.loadingCover->hide();
     m_ready = true;
 }
 
@@ -176,67 +176,67 @@ void Tpos_quick::setIdleState()
 {
     m_bill->close();
     m_temporaryNumber.clear();
-    showPage(m_ui.main);
+    showPage(m_ui.mainPage);
     hideDiscountPanels();
 
-    m_ui.Edit1->setReadOnly(false);
-    m_ui.Edit1->setText(u"0"_s);
-    for (QLineEdit* edit : {m_ui.Edit2, m_ui.Edit3, m_ui.Edit8})
+    m_ui.customerEdit->setReadOnly(false);
+    m_ui.customerEdit->setText(u"0"_s);
+    for (QLineEdit* edit : {m_ui.customerNameEdit, m_ui.customerAddressEdit, m_ui.customerContactEdit})
         edit->clear();
     lockEntryFields();
-    m_ui.DBEdit1->setText(u"0"_s);
-    m_ui.Edit11->setText(u"0"_s);
-    m_ui.Button4->setEnabled(true);
-    m_ui.Button22->setEnabled(true);
-    m_ui.Button8->setEnabled(false);
-    m_ui.PageControl2->setTabEnabled(0, false);
-    m_ui.Button1->setEnabled(true);
-    m_ui.Button10->setEnabled(false);
-    m_ui.Button14->setEnabled(false);
+    m_ui.cashDiscountEdit->setText(u"0"_s);
+    m_ui.percentToAllEdit->setText(u"0"_s);
+    m_ui.customerSearchButton->setEnabled(true);
+    m_ui.walkInButton->setEnabled(true);
+    m_ui.productSearchButton->setEnabled(false);
+    m_ui.quickTabs->setTabEnabled(0, false);
+    m_ui.reprintButton->setEnabled(true);
+    m_ui.payButton->setEnabled(false);
+    m_ui.deleteBillButton->setEnabled(false);
     updateHoldCommands();
 
-    m_ui.Label23->clear();
-    m_ui.Label37->clear();
-    m_ui.Label39->clear();
+    m_ui.billNumberLabel->clear();
+    m_ui.dueDateLabel->clear();
+    m_ui.creditLabel->clear();
     showBill();
-    m_ui.Edit1->setFocus();
-    m_ui.Edit1->selectAll();
+    m_ui.customerEdit->setFocus();
+    m_ui.customerEdit->selectAll();
 }
 
 void Tpos_quick::lockEntryFields()
 {
-    m_ui.Edit4->clear();
-    m_ui.Edit5->setText(u"1"_s);
-    m_ui.Edit7->setText(u"0"_s);
-    for (QLineEdit* edit : {m_ui.Edit4, m_ui.Edit5, m_ui.Edit7})
+    m_ui.codeEdit->clear();
+    m_ui.quantityEdit->setText(u"1"_s);
+    m_ui.lineDiscountEdit->setText(u"0"_s);
+    for (QLineEdit* edit : {m_ui.codeEdit, m_ui.quantityEdit, m_ui.lineDiscountEdit})
         edit->setEnabled(false);
-    m_ui.Edit5->setReadOnly(true);
-    m_ui.Edit7->setReadOnly(true);
+    m_ui.quantityEdit->setReadOnly(true);
+    m_ui.lineDiscountEdit->setReadOnly(true);
 }
 
 void Tpos_quick::setBillOpenState()
 {
     // A bill may start while the reprint page is shown (the walk-in button); its lines are on the main page.
-    showPage(m_ui.main);
+    showPage(m_ui.mainPage);
     m_temporaryNumber.clear();
-    m_ui.Label23->setText(m_bill->number());
-    m_ui.Label37->setText(m_bill->dueDate());
-    m_ui.Label39->setText(m_bill->customer().cust_cre);
-    m_ui.Edit1->setReadOnly(true);
-    m_ui.Button4->setEnabled(false);
-    m_ui.Button22->setEnabled(false);
-    for (QLineEdit* edit : {m_ui.Edit4, m_ui.Edit5, m_ui.Edit7})
+    m_ui.billNumberLabel->setText(m_bill->number());
+    m_ui.dueDateLabel->setText(m_bill->dueDate());
+    m_ui.creditLabel->setText(m_bill->customer().cust_cre);
+    m_ui.customerEdit->setReadOnly(true);
+    m_ui.customerSearchButton->setEnabled(false);
+    m_ui.walkInButton->setEnabled(false);
+    for (QLineEdit* edit : {m_ui.codeEdit, m_ui.quantityEdit, m_ui.lineDiscountEdit})
         edit->setEnabled(true);
-    m_ui.Edit4->clear();
-    m_ui.Button8->setEnabled(true);
-    m_ui.PageControl2->setTabEnabled(0, true);
-    m_ui.Button1->setEnabled(false);
-    m_ui.Button10->setEnabled(true);
-    m_ui.Button14->setEnabled(true);
-    m_ui.Label17->show();
+    m_ui.codeEdit->clear();
+    m_ui.productSearchButton->setEnabled(true);
+    m_ui.quickTabs->setTabEnabled(0, true);
+    m_ui.reprintButton->setEnabled(false);
+    m_ui.payButton->setEnabled(true);
+    m_ui.deleteBillButton->setEnabled(true);
+    m_ui.lineCounterLabel->show();
     updateHoldCommands();
     showBill();
-    m_ui.Edit4->setFocus();
+    m_ui.codeEdit->setFocus();
     if (m_settings.touchMode())
         openKeyboard(u"lo_product"_s);
 }
@@ -247,10 +247,10 @@ void Tpos_quick::showBill(int currentRow)
     m_lines->setLines(lines);
     if (!lines.isEmpty()) {
         const int row = currentRow < 0 || currentRow >= lines.size() ? int(lines.size()) - 1 : currentRow;
-        m_ui.DBGrid1->selectRow(row);
-        m_ui.DBGrid1->scrollTo(m_lines->index(row, 0));
+        m_ui.linesGrid->selectRow(row);
+        m_ui.linesGrid->scrollTo(m_lines->index(row, 0));
     }
-    m_ui.Label17->setText(u"# "_s + QString::number(m_bill->lineCounter()));
+    m_ui.lineCounterLabel->setText(u"# "_s + QString::number(m_bill->lineCounter()));
     showTotals();
     updateLineCommands();
 }
@@ -258,10 +258,10 @@ void Tpos_quick::showBill(int currentRow)
 void Tpos_quick::showTotals()
 {
     const BillTotals& totals = m_bill->totals();
-    m_ui.Label1->setText(amountText(totals.sumTotal));
-    m_ui.Label15->setText(amountText(totals.sumTotal));
-    m_ui.Label14->setText(amountText(totals.tax));
-    m_ui.Label11->setText(amountText(totals.discount));
+    m_ui.grandTotalLabel->setText(amountText(totals.sumTotal));
+    m_ui.bottomTotalLabel->setText(amountText(totals.sumTotal));
+    m_ui.taxLabel->setText(amountText(totals.tax));
+    m_ui.discountLabel->setText(amountText(totals.discount));
 }
 
 QString Tpos_quick::amountText(Money value) const
@@ -272,26 +272,26 @@ QString Tpos_quick::amountText(Money value) const
 void Tpos_quick::updateLineCommands()
 {
     const bool hasLines = m_bill->isOpen() && !m_bill->lines().isEmpty();
-    for (QWidget* command :
-        std::initializer_list<QWidget*> {m_ui.Button7, m_ui.Button15, m_ui.Button16, m_ui.Image23, m_ui.Image24})
+    for (QWidget* command : std::initializer_list<QWidget*> {m_ui.cashDiscountButton, m_ui.percentToAllButton,
+             m_ui.deleteLineButton, m_ui.lineUpButton, m_ui.lineDownButton})
         command->setEnabled(hasLines);
 }
 
 void Tpos_quick::showCustomer(const Customer& customer)
 {
-    m_ui.Edit2->setText(customer.cust_name);
-    m_ui.Edit3->setText(customer.cust_add1.trimmed() + u' ' + customer.cust_add2.trimmed());
+    m_ui.customerNameEdit->setText(customer.cust_name);
+    m_ui.customerAddressEdit->setText(customer.cust_add1.trimmed() + u' ' + customer.cust_add2.trimmed());
     QString contact = customer.cust_add4.trimmed();
     if (!customer.cust_tel.trimmed().isEmpty())
         contact += u" Tel "_s + customer.cust_tel;
     if (!customer.cust_fax.trimmed().isEmpty())
         contact += u" fax "_s + customer.cust_fax;
-    m_ui.Edit8->setText(contact);
+    m_ui.customerContactEdit->setText(contact);
 }
 
 bool Tpos_quick::billListOpen() const
 {
-    return m_bill->isOpen() && m_ui.PageControl1->currentWidget() == m_ui.main;
+    return m_bill->isOpen() && m_ui.pages->currentWidget() == m_ui.mainPage;
 }
 
 // ---- Keys ----
@@ -299,48 +299,48 @@ bool Tpos_quick::billListOpen() const
 bool Tpos_quick::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress)
-        return FormKeyDown(watched, static_cast<QKeyEvent*>(event));
+        return screenKeyPressed(watched, static_cast<QKeyEvent*>(event));
     // The press that opened a keyboard is spent: it does not reach the field afterwards.
     if (event->type() == QEvent::MouseButtonPress && m_ready && m_settings.touchMode() && touchClicked(watched))
         return true;
     return QWidget::eventFilter(watched, event);
 }
 
-bool Tpos_quick::FormKeyDown(QObject* watched, QKeyEvent* event)
+bool Tpos_quick::screenKeyPressed(QObject* watched, QKeyEvent* event)
 {
     if (!m_ready)
         return false;
     const int key = event->key();
     const bool control = event->modifiers().testFlag(Qt::ControlModifier);
     const bool keypad = event->modifiers().testFlag(Qt::KeypadModifier);
-    QWidget* page = m_ui.PageControl1->currentWidget();
+    QWidget* page = m_ui.pages->currentWidget();
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter: return enterPressed(watched);
-    case Qt::Key_F1: control ? Button18Click() : openProductList(); return true;
+    case Qt::Key_F1: control ? holdBill() : openProductList(); return true;
     case Qt::Key_F2:
         if (control)
-            Button19Click();
+            resumeHeldBill();
         return true;
     case Qt::Key_F3:
         if (billListOpen())
-            Button7Click();
+            openCashDiscount();
         return true;
     case Qt::Key_F4:
         if (billListOpen())
-            Button15Click();
+            openPercentToAll();
         return true;
     case Qt::Key_F5:
-        if (m_ui.Button4->isEnabled())
-            Button4Click();
+        if (m_ui.customerSearchButton->isEnabled())
+            openCustomerSearch();
         return true;
     case Qt::Key_F6:
         if (billListOpen())
-            m_ui.PageControl2->setCurrentWidget(m_ui.TabSheet1);
+            m_ui.quickTabs->setCurrentWidget(m_ui.quickPage);
         return true;
     case Qt::Key_F8:
-        if (m_ui.Button8->isEnabled())
-            Button8Click();
+        if (m_ui.productSearchButton->isEnabled())
+            openProductSearch();
         return true;
     case Qt::Key_F9:
         if (billListOpen())
@@ -352,22 +352,22 @@ bool Tpos_quick::FormKeyDown(QObject* watched, QKeyEvent* event)
         return true;
     case Qt::Key_F12:
         if (billListOpen())
-            Button10Click();
+            askToEndSale();
         return true;
-    case Qt::Key_Print: Button1Click(); return true;
+    case Qt::Key_Print: openReprintPage(); return true;
     case Qt::Key_Escape:
-        if (page == m_ui.find_cust)
-            Button17Click();
-        else if (page == m_ui.find_product)
-            Button6Click();
-        else if (page == m_ui.cash)
-            Button11Click();
-        else if (page == m_ui.print)
-            Button3Click();
-        else if (m_ui.Panel6->isVisible() || m_ui.Panel2->isVisible())
+        if (page == m_ui.customerSearchPage)
+            cancelCustomerSearch();
+        else if (page == m_ui.productSearchPage)
+            cancelProductSearch();
+        else if (page == m_ui.cashPage)
+            backToLines();
+        else if (page == m_ui.reprintPage)
+            closeReprintPage();
+        else if (m_ui.cashDiscountPanel->isVisible() || m_ui.percentToAllPanel->isVisible())
             hideDiscountPanels();
         else
-            Button14Click();
+            deleteOpenBill();
         return true;
     case Qt::Key_Delete:
         if (!billListOpen())
@@ -377,13 +377,14 @@ bool Tpos_quick::FormKeyDown(QObject* watched, QKeyEvent* event)
     case Qt::Key_Up:
     case Qt::Key_Down:
         // In a search field the arrows walk the list below it.
-        if (watched == m_ui.MaskEdit1 || watched == m_ui.Edit10) {
-            moveInGrid(watched == m_ui.MaskEdit1 ? m_ui.DBGrid5 : m_ui.DBGrid3, key == Qt::Key_Up ? -1 : 1);
+        if (watched == m_ui.productSearchEdit || watched == m_ui.customerSearchEdit) {
+            moveInGrid(
+                watched == m_ui.productSearchEdit ? m_ui.productGrid : m_ui.customerGrid, key == Qt::Key_Up ? -1 : 1);
             return true;
         }
-        if (!billListOpen() || watched == m_ui.DBGrid3)
+        if (!billListOpen() || watched == m_ui.customerGrid)
             return false;
-        moveInGrid(m_ui.DBGrid1, key == Qt::Key_Up ? -1 : 1);
+        moveInGrid(m_ui.linesGrid, key == Qt::Key_Up ? -1 : 1);
         return true;
     case Qt::Key_Asterisk:
         if (!keypad || !billListOpen())
@@ -402,21 +403,21 @@ bool Tpos_quick::FormKeyDown(QObject* watched, QKeyEvent* event)
 bool Tpos_quick::enterPressed(QObject* watched)
 {
     const std::initializer_list<std::pair<QObject*, void (Tpos_quick::*)()>> actions = {
-        {m_ui.Edit1, &Tpos_quick::Edit1KeyPress},
-        {m_ui.Edit4, &Tpos_quick::Edit4KeyPress},
-        {m_ui.Edit5, &Tpos_quick::Edit5KeyPress},
-        {m_ui.Edit7, &Tpos_quick::Edit7KeyPress},
-        {m_ui.DBEdit1, &Tpos_quick::DBEdit1KeyPress},
-        {m_ui.Edit11, &Tpos_quick::Edit11KeyPress},
-        {m_ui.MaskEdit1, &Tpos_quick::MaskEdit1KeyPress},
-        {m_ui.DBGrid5, &Tpos_quick::DBGrid5KeyPress},
-        {m_ui.Edit10, &Tpos_quick::Edit10KeyPress},
-        {m_ui.DBGrid3, &Tpos_quick::Button9Click},
-        {m_ui.Edit6, &Tpos_quick::Edit6KeyPress},
-        {m_ui.Button12, &Tpos_quick::Button12Click},
-        {m_ui.DBGrid2, &Tpos_quick::focusPrintButton},
-        {m_ui.Button2, &Tpos_quick::Button2Click},
-        {m_ui.Button3, &Tpos_quick::Button3Click},
+        {m_ui.customerEdit, &Tpos_quick::customerEntered},
+        {m_ui.codeEdit, &Tpos_quick::codeEntered},
+        {m_ui.quantityEdit, &Tpos_quick::quantityEntered},
+        {m_ui.lineDiscountEdit, &Tpos_quick::lineDiscountEntered},
+        {m_ui.cashDiscountEdit, &Tpos_quick::cashDiscountEntered},
+        {m_ui.percentToAllEdit, &Tpos_quick::percentToAllEntered},
+        {m_ui.productSearchEdit, &Tpos_quick::productSearchEntered},
+        {m_ui.productGrid, &Tpos_quick::productRowEntered},
+        {m_ui.customerSearchEdit, &Tpos_quick::customerSearchEntered},
+        {m_ui.customerGrid, &Tpos_quick::useFoundCustomer},
+        {m_ui.receivedEdit, &Tpos_quick::receivedEntered},
+        {m_ui.finishSaleButton, &Tpos_quick::finishSale},
+        {m_ui.billListGrid, &Tpos_quick::focusPrintButton},
+        {m_ui.printBillButton, &Tpos_quick::printSelectedBill},
+        {m_ui.closeReprintButton, &Tpos_quick::closeReprintPage},
     };
     for (const auto& [control, action] : actions) {
         if (watched == control) {
@@ -430,17 +431,17 @@ bool Tpos_quick::enterPressed(QObject* watched)
 bool Tpos_quick::touchClicked(QObject* watched)
 {
     QString target;
-    if (watched == m_ui.Edit1 && !m_ui.Edit1->isReadOnly())
+    if (watched == m_ui.customerEdit && !m_ui.customerEdit->isReadOnly())
         target = u"lo_cust"_s;
-    else if (watched == m_ui.Edit4 && m_ui.Edit4->isEnabled())
+    else if (watched == m_ui.codeEdit && m_ui.codeEdit->isEnabled())
         target = u"lo_product"_s;
-    else if (watched == m_ui.Edit5 && m_ui.Edit5->isEnabled())
+    else if (watched == m_ui.quantityEdit && m_ui.quantityEdit->isEnabled())
         target = u"lo_qty"_s;
-    else if (watched == m_ui.Edit7 && m_ui.Edit7->isEnabled())
+    else if (watched == m_ui.lineDiscountEdit && m_ui.lineDiscountEdit->isEnabled())
         target = u"lo_discount_per"_s;
-    else if (watched == m_ui.DBEdit1)
+    else if (watched == m_ui.cashDiscountEdit)
         target = u"lo_discount_bath_all"_s;
-    else if (watched == m_ui.Edit11)
+    else if (watched == m_ui.percentToAllEdit)
         target = u"lo_discount_percent_all"_s;
     if (target.isEmpty())
         return false;
@@ -468,54 +469,54 @@ void Tpos_quick::keyboardEnter(KeyboardTarget target, const QString& text)
 {
     switch (target) {
     case KeyboardTarget::Customer:
-        m_ui.Edit1->setText(text);
-        Edit1KeyPress();
+        m_ui.customerEdit->setText(text);
+        customerEntered();
         break;
     case KeyboardTarget::Product:
         // A lone "-" stands for no product.
-        m_ui.Edit4->setText(text.trimmed() == u"-"_s ? QString() : text);
-        Edit4KeyPress();
+        m_ui.codeEdit->setText(text.trimmed() == u"-"_s ? QString() : text);
+        codeEntered();
         // Each product keyed on the keyboard starts from the customer's discount.
         if (m_bill->isOpen())
-            m_ui.Edit7->setText(m_bill->customer().cust_disc.toText());
+            m_ui.lineDiscountEdit->setText(m_bill->customer().cust_disc.toText());
         break;
     case KeyboardTarget::Quantity:
-        m_ui.Edit5->setText(text);
-        m_ui.Edit4->setFocus();
+        m_ui.quantityEdit->setText(text);
+        m_ui.codeEdit->setFocus();
         break;
     case KeyboardTarget::LineDiscount:
-        m_ui.Edit7->setText(text);
-        m_ui.Edit4->setFocus();
+        m_ui.lineDiscountEdit->setText(text);
+        m_ui.codeEdit->setFocus();
         break;
     case KeyboardTarget::PercentForAllLines:
-        m_ui.Edit11->setText(text);
-        m_ui.Edit11->setFocus();
-        m_ui.Panel2->hide();
+        m_ui.percentToAllEdit->setText(text);
+        m_ui.percentToAllEdit->setFocus();
+        m_ui.percentToAllPanel->hide();
         applyPercentToAll();
         break;
     case KeyboardTarget::CashDiscount:
-        m_ui.DBEdit1->setText(text);
-        m_ui.DBEdit1->setFocus();
-        m_ui.Panel6->hide();
-        DBEdit1KeyPress();
+        m_ui.cashDiscountEdit->setText(text);
+        m_ui.cashDiscountEdit->setFocus();
+        m_ui.cashDiscountPanel->hide();
+        cashDiscountEntered();
         break;
     }
 }
 
 // ---- The customer and the start of a bill ----
 
-void Tpos_quick::Edit1KeyPress()
+void Tpos_quick::customerEntered()
 {
-    if (m_ui.Edit1->isReadOnly() || m_ui.Edit1->text().trimmed().isEmpty())
+    if (m_ui.customerEdit->isReadOnly() || m_ui.customerEdit->text().trimmed().isEmpty())
         return;
-    startBill(m_ui.Edit1->text(), false);
+    startBill(m_ui.customerEdit->text(), false);
 }
 
-void Tpos_quick::Button22Click()
+void Tpos_quick::startWalkInBill()
 {
     if (m_bill->isOpen())
         return;
-    m_ui.Edit1->setText(u"0"_s);
+    m_ui.customerEdit->setText(u"0"_s);
     startBill(u"0"_s, false);
 }
 
@@ -527,19 +528,19 @@ void Tpos_quick::startBill(const QString& customerText, bool fromSearchPage)
         fromSearchPage ? findCustomerByCode(*m_db, customerText) : findCustomer(*m_db, customerText);
     if (!customer) {
         inform(fromSearchPage ? texts::customerNotFoundFromSearch : texts::customerNotFound);
-        m_ui.Edit1->clear();
-        m_ui.Edit1->setFocus();
+        m_ui.customerEdit->clear();
+        m_ui.customerEdit->setFocus();
         return;
     }
     // Until its number is issued the bill goes by a temporary name.
     m_temporaryNumber = temporaryNumber();
-    m_ui.Label23->setText(m_temporaryNumber);
+    m_ui.billNumberLabel->setText(m_temporaryNumber);
     showCustomer(*customer);
-    m_ui.Edit1->setText(customer->cust_no);
-    m_ui.Edit1->setReadOnly(true);
-    m_ui.Edit7->setText(customer->cust_disc.toText());
-    m_ui.Label39->setText(customer->cust_cre);
-    m_ui.Button4->setEnabled(false);
+    m_ui.customerEdit->setText(customer->cust_no);
+    m_ui.customerEdit->setReadOnly(true);
+    m_ui.lineDiscountEdit->setText(customer->cust_disc.toText());
+    m_ui.creditLabel->setText(customer->cust_cre);
+    m_ui.customerSearchButton->setEnabled(false);
 
     if (m_settings.asksSalesperson() && !askSalesperson()) {
         backToCustomerField();
@@ -552,54 +553,54 @@ void Tpos_quick::startBill(const QString& customerText, bool fromSearchPage)
     }
     // Nothing was written: back to the customer field, ready to try again.
     setIdleState();
-    m_ui.Edit1->setText(customerText);
-    m_ui.Edit1->selectAll();
+    m_ui.customerEdit->setText(customerText);
+    m_ui.customerEdit->selectAll();
 }
 
 void Tpos_quick::backToCustomerField()
 {
     setIdleState();
-    m_ui.Edit1->clear();
+    m_ui.customerEdit->clear();
 }
 
 bool Tpos_quick::askSalesperson()
 {
     if (!Tpassword_pos::askSalesperson(this))
         return false;
-    m_ui.Edit9->setText(appState().sale_person_name);
+    m_ui.salespersonEdit->setText(appState().sale_person_name);
     return true;
 }
 
 // ---- Lines ----
 
-void Tpos_quick::Edit4KeyPress()
+void Tpos_quick::codeEntered()
 {
-    const QString code = m_ui.Edit4->text();
+    const QString code = m_ui.codeEdit->text();
     if (code.trimmed().isEmpty())
         return;
     enterLine(code, CodeSource::Typed);
 }
 
-void Tpos_quick::Edit5KeyPress()
+void Tpos_quick::quantityEntered()
 {
-    if (!checkedQuantity(m_ui.Edit5->text())) {
-        m_ui.Edit5->setFocus();
-        m_ui.Edit5->selectAll();
+    if (!checkedQuantity(m_ui.quantityEdit->text())) {
+        m_ui.quantityEdit->setFocus();
+        m_ui.quantityEdit->selectAll();
         return;
     }
-    m_ui.Edit4->clear();
-    m_ui.Edit4->setFocus();
+    m_ui.codeEdit->clear();
+    m_ui.codeEdit->setFocus();
 }
 
-void Tpos_quick::Edit7KeyPress()
+void Tpos_quick::lineDiscountEntered()
 {
-    if (!checkedPercent(m_ui.Edit7->text())) {
-        m_ui.Edit7->setFocus();
-        m_ui.Edit7->selectAll();
+    if (!checkedPercent(m_ui.lineDiscountEdit->text())) {
+        m_ui.lineDiscountEdit->setFocus();
+        m_ui.lineDiscountEdit->selectAll();
         return;
     }
-    m_ui.Edit4->clear();
-    m_ui.Edit4->setFocus();
+    m_ui.codeEdit->clear();
+    m_ui.codeEdit->setFocus();
 }
 
 void Tpos_quick::quantityEntry()
@@ -608,12 +609,12 @@ void Tpos_quick::quantityEntry()
         openKeyboard(u"lo_qty"_s);
         return;
     }
-    m_ui.Edit4->clear();
-    m_ui.Edit5->setText(u"1"_s);
-    m_ui.Edit5->setReadOnly(false);
-    m_ui.Edit7->setReadOnly(false);
-    m_ui.Edit5->setFocus();
-    m_ui.Edit5->selectAll();
+    m_ui.codeEdit->clear();
+    m_ui.quantityEdit->setText(u"1"_s);
+    m_ui.quantityEdit->setReadOnly(false);
+    m_ui.lineDiscountEdit->setReadOnly(false);
+    m_ui.quantityEdit->setFocus();
+    m_ui.quantityEdit->selectAll();
 }
 
 void Tpos_quick::discountEntry()
@@ -622,9 +623,9 @@ void Tpos_quick::discountEntry()
         openKeyboard(u"lo_discount_per"_s);
         return;
     }
-    m_ui.Edit7->setReadOnly(false);
-    m_ui.Edit7->setFocus();
-    m_ui.Edit7->selectAll();
+    m_ui.lineDiscountEdit->setReadOnly(false);
+    m_ui.lineDiscountEdit->setFocus();
+    m_ui.lineDiscountEdit->selectAll();
 }
 
 std::optional<Money> Tpos_quick::checkedQuantity(const QString& text)
@@ -655,51 +656,51 @@ void Tpos_quick::enterLine(const QString& code, CodeSource source)
 {
     if (!m_bill->isOpen())
         return;
-    const std::optional<Money> quantity = checkedQuantity(m_ui.Edit5->text());
+    const std::optional<Money> quantity = checkedQuantity(m_ui.quantityEdit->text());
     if (!quantity) {
-        m_ui.Edit5->setReadOnly(false);
-        m_ui.Edit5->setFocus();
-        m_ui.Edit5->selectAll();
+        m_ui.quantityEdit->setReadOnly(false);
+        m_ui.quantityEdit->setFocus();
+        m_ui.quantityEdit->selectAll();
         return;
     }
-    const std::optional<Money> discount = checkedPercent(m_ui.Edit7->text());
+    const std::optional<Money> discount = checkedPercent(m_ui.lineDiscountEdit->text());
     if (!discount) {
-        m_ui.Edit7->setReadOnly(false);
-        m_ui.Edit7->setFocus();
-        m_ui.Edit7->selectAll();
+        m_ui.lineDiscountEdit->setReadOnly(false);
+        m_ui.lineDiscountEdit->setFocus();
+        m_ui.lineDiscountEdit->selectAll();
         return;
     }
     const TillBill::LineResult result = m_bill->enterLine(code, *quantity, *discount);
     switch (result.status) {
     case TillBill::LineStatus::NotFound:
         inform(source == CodeSource::QuickButton ? texts::quickButtonNotFound : texts::productNotFound);
-        m_ui.Edit5->setText(u"1"_s);
-        m_ui.Edit4->clear();
-        m_ui.Edit4->setFocus();
+        m_ui.quantityEdit->setText(u"1"_s);
+        m_ui.codeEdit->clear();
+        m_ui.codeEdit->setFocus();
         return;
     case TillBill::LineStatus::NotEnoughStock:
-        m_ui.Edit5->setText(u"1"_s);
+        m_ui.quantityEdit->setText(u"1"_s);
         inform(texts::notEnoughStock(result.available.toText()));
-        m_ui.Edit4->setFocus();
-        m_ui.Edit4->selectAll();
+        m_ui.codeEdit->setFocus();
+        m_ui.codeEdit->selectAll();
         return;
     case TillBill::LineStatus::WriteFailed:
         inform(texts::saveFailed);
         m_bill->reload();
         showBill();
-        m_ui.Edit4->setFocus();
-        m_ui.Edit4->selectAll();
+        m_ui.codeEdit->setFocus();
+        m_ui.codeEdit->selectAll();
         return;
     case TillBill::LineStatus::Entered: break;
     }
     runMixRepricing(result.mixGroup);
     showBill();
-    m_ui.Edit5->setText(u"1"_s);
+    m_ui.quantityEdit->setText(u"1"_s);
     if (source == CodeSource::SearchPage)
-        m_ui.Edit4->setText(code);
+        m_ui.codeEdit->setText(code);
     else
-        m_ui.Edit4->clear();
-    m_ui.Edit4->setFocus();
+        m_ui.codeEdit->clear();
+    m_ui.codeEdit->setFocus();
 }
 
 void Tpos_quick::runMixRepricing(const QString& group)
@@ -717,7 +718,7 @@ void Tpos_quick::quickButtonClick(int slot)
         m_db->scalar(u"select de_pro_no from declare_product where de_no = :de_no"_s, {{u":de_no"_s, number}})
             .toString()
             .trimmed();
-    m_ui.Edit4->setText(code);
+    m_ui.codeEdit->setText(code);
     enterLine(code, CodeSource::QuickButton);
 }
 
@@ -725,7 +726,7 @@ void Tpos_quick::deleteCurrentLine()
 {
     if (!m_bill->isOpen() || m_bill->lines().isEmpty())
         return;
-    int row = m_ui.DBGrid1->currentIndex().row();
+    int row = m_ui.linesGrid->currentIndex().row();
     if (!m_lines->lineAt(row))
         row = int(m_bill->lines().size()) - 1;
     const qint64 autoId = m_lines->lineAt(row)->autoId;
@@ -745,8 +746,8 @@ void Tpos_quick::deleteCurrentLine()
         break;
     case Answer::Cancel: break;
     }
-    m_ui.Edit4->clear();
-    m_ui.Edit4->setFocus();
+    m_ui.codeEdit->clear();
+    m_ui.codeEdit->setFocus();
 }
 
 void Tpos_quick::moveInGrid(QTableView* grid, int step)
@@ -762,44 +763,44 @@ void Tpos_quick::moveInGrid(QTableView* grid, int step)
 
 // ---- Discounts ----
 
-void Tpos_quick::Button7Click()
+void Tpos_quick::openCashDiscount()
 {
     if (m_settings.kind() != 1 || !m_bill->isOpen())
         return;
     if (m_bill->lines().isEmpty()) {
-        m_ui.Panel6->hide();
+        m_ui.cashDiscountPanel->hide();
         return;
     }
-    m_ui.Panel2->hide();
-    m_ui.Panel6->show();
-    m_ui.DBEdit1->setFocus();
-    m_ui.DBEdit1->selectAll();
+    m_ui.percentToAllPanel->hide();
+    m_ui.cashDiscountPanel->show();
+    m_ui.cashDiscountEdit->setFocus();
+    m_ui.cashDiscountEdit->selectAll();
     if (m_settings.touchMode())
         openKeyboard(u"lo_discount_bath_all"_s);
 }
 
-void Tpos_quick::DBEdit1KeyPress()
+void Tpos_quick::cashDiscountEntered()
 {
-    const std::optional<Money> amount = typedNumber(m_ui.DBEdit1->text());
+    const std::optional<Money> amount = typedNumber(m_ui.cashDiscountEdit->text());
     if (!amount) {
-        m_ui.DBEdit1->selectAll();
+        m_ui.cashDiscountEdit->selectAll();
         return;
     }
     if (amount->isNegative() || *amount > m_bill->totals().total) {
         inform(texts::badCashDiscount);
-        m_ui.DBEdit1->selectAll();
+        m_ui.cashDiscountEdit->selectAll();
         return;
     }
-    m_ui.Panel6->hide();
+    m_ui.cashDiscountPanel->hide();
     if (!m_bill->setCashDiscount(*amount)) {
         inform(texts::saveFailed);
-        m_ui.DBEdit1->setText(m_bill->cashDiscount().toText());
+        m_ui.cashDiscountEdit->setText(m_bill->cashDiscount().toText());
     }
-    showBill(m_ui.DBGrid1->currentIndex().row());
-    m_ui.Edit4->setFocus();
+    showBill(m_ui.linesGrid->currentIndex().row());
+    m_ui.codeEdit->setFocus();
 }
 
-void Tpos_quick::Button15Click()
+void Tpos_quick::openPercentToAll()
 {
     if (!m_bill->isOpen() || m_bill->lines().isEmpty())
         return;
@@ -807,42 +808,42 @@ void Tpos_quick::Button15Click()
         openKeyboard(u"lo_discount_percent_all"_s);
         return;
     }
-    if (m_ui.Panel2->isVisible()) {
+    if (m_ui.percentToAllPanel->isVisible()) {
         applyPercentToAll();
         return;
     }
-    m_ui.Panel6->hide();
-    m_ui.Panel2->show();
-    m_ui.Edit11->setFocus();
-    m_ui.Edit11->selectAll();
+    m_ui.cashDiscountPanel->hide();
+    m_ui.percentToAllPanel->show();
+    m_ui.percentToAllEdit->setFocus();
+    m_ui.percentToAllEdit->selectAll();
 }
 
-void Tpos_quick::Edit11KeyPress()
+void Tpos_quick::percentToAllEntered()
 {
     applyPercentToAll();
 }
 
 void Tpos_quick::applyPercentToAll()
 {
-    const std::optional<Money> percent = checkedPercent(m_ui.Edit11->text());
+    const std::optional<Money> percent = checkedPercent(m_ui.percentToAllEdit->text());
     if (!percent) {
-        m_ui.Edit11->setFocus();
-        m_ui.Edit11->selectAll();
+        m_ui.percentToAllEdit->setFocus();
+        m_ui.percentToAllEdit->selectAll();
         return;
     }
     if (!m_bill->lines().isEmpty() && !m_bill->applyPercentToAllLines(*percent))
         inform(texts::percentFailed);
-    m_ui.Panel2->hide();
-    showBill(m_ui.DBGrid1->currentIndex().row());
-    m_ui.Edit4->setFocus();
+    m_ui.percentToAllPanel->hide();
+    showBill(m_ui.linesGrid->currentIndex().row());
+    m_ui.codeEdit->setFocus();
 }
 
 void Tpos_quick::hideDiscountPanels()
 {
-    m_ui.Panel6->hide();
-    m_ui.Panel2->hide();
-    if (m_ui.Edit4->isEnabled())
-        m_ui.Edit4->setFocus();
+    m_ui.cashDiscountPanel->hide();
+    m_ui.percentToAllPanel->hide();
+    if (m_ui.codeEdit->isEnabled())
+        m_ui.codeEdit->setFocus();
 }
 
 }  // namespace korvel

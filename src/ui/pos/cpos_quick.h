@@ -85,7 +85,7 @@ private:
     void loadMoneyPictures();
 
     // ---- Opening and states ----
-    void FormActivate();
+    void prepareScreen();
     void setIdleState();
     void setBillOpenState();
     void lockEntryFields();
@@ -97,21 +97,21 @@ private:
     QString amountText(Money value) const;
 
     // ---- Keys ----
-    bool FormKeyDown(QObject* watched, QKeyEvent* event);
+    bool screenKeyPressed(QObject* watched, QKeyEvent* event);
     bool enterPressed(QObject* watched);
     bool touchClicked(QObject* watched);
 
     // ---- The customer and the bill ----
-    void Edit1KeyPress();
-    void Button22Click();
+    void customerEntered();
+    void startWalkInBill();
     void startBill(const QString& customerText, bool fromSearchPage);
     void backToCustomerField();
     bool askSalesperson();
 
     // ---- Lines ----
-    void Edit4KeyPress();
-    void Edit5KeyPress();
-    void Edit7KeyPress();
+    void codeEntered();
+    void quantityEntered();
+    void lineDiscountEntered();
     void quantityEntry();
     void discountEntry();
     enum class CodeSource { Typed, QuickButton, SearchPage };
@@ -122,65 +122,65 @@ private:
     void moveInGrid(QTableView* grid, int step);
 
     // ---- Discounts ----
-    void Button7Click();
-    void DBEdit1KeyPress();
-    void Button15Click();
-    void Edit11KeyPress();
+    void openCashDiscount();
+    void cashDiscountEntered();
+    void openPercentToAll();
+    void percentToAllEntered();
     void applyPercentToAll();
     void hideDiscountPanels();
 
     // ---- Ending a sale on the cash page (cpos_quick_payment.cpp) ----
-    void Button10Click();
+    void askToEndSale();
     void openCashPage();
-    void RadioGroup3Click(int index);
-    void Edit6KeyPress();
-    void Button20Click();
+    void chooseCurrency(int index);
+    void receivedEntered();
+    void acceptReceived();
     void openCashDrawer();
     bool computeChange();
-    void Button21Click();
+    void clearReceived();
     void moneyPictureClick(Money value);
-    void Button12Click();
-    void Button11Click();
+    void finishSale();
+    void backToLines();
 
     // ---- The held bill ----
-    void Button18Click();
-    void Button19Click();
+    void holdBill();
+    void resumeHeldBill();
     void forgetHeldBill();
     void updateHoldCommands();
 
     // ---- Reprint page ----
-    void Button1Click();
-    void DBGrid2RowChanged();
+    void openReprintPage();
+    void showStoredBillTerms();
     void focusPrintButton();
-    void Button2Click();
-    void Button3Click();
+    void printSelectedBill();
+    void closeReprintPage();
 
     // ---- Deleting the bill ----
-    void Button14Click();
+    void deleteOpenBill();
 
     // ---- Look-ups (cpos_quick_search.cpp) ----
     void openProductList();
-    void Button8Click();
+    void openProductSearch();
     void loadProductList();
     int productSearchColumn() const;
-    void RadioGroup1Click();
-    void MaskEdit1Change(const QString& text);
-    void MaskEdit1KeyPress();
-    void DBGrid5CellClick();
-    void DBGrid5KeyPress();
+    void productSearchByChanged();
+    void productSearchTextChanged(const QString& text);
+    void productSearchEntered();
+    void productRowClicked();
+    void productRowEntered();
     void showProductPicture(const QString& productNo);
     QString currentProductCode() const;
-    void Button5Click();
-    void Button6Click();
-    void Button4Click();
+    void sellFoundProduct();
+    void cancelProductSearch();
+    void openCustomerSearch();
     void loadCustomerList();
     int customerSearchColumn() const;
-    void RadioGroup2Click();
-    void Edit10Change(const QString& text);
-    void Edit10KeyPress();
-    void DBGrid3CellClick();
-    void Button9Click();
-    void Button17Click();
+    void customerSearchByChanged();
+    void customerSearchTextChanged(const QString& text);
+    void customerSearchEntered();
+    void customerRowClicked();
+    void useFoundCustomer();
+    void cancelCustomerSearch();
     void showPage(QWidget* page);
 
     // ---- Touch mode ----
@@ -193,98 +193,98 @@ private:
 
     struct Controls {
         // Top panel
-        QLineEdit* Edit1 = nullptr;
-        QLineEdit* Edit2 = nullptr;
-        QLineEdit* Edit3 = nullptr;
-        QLineEdit* Edit8 = nullptr;
-        QLineEdit* Edit9 = nullptr;  // the salesperson's name, kept hidden
-        QLabel* Label1 = nullptr;
-        QLabel* Label17 = nullptr;
-        QLabel* Label23 = nullptr;
-        QLabel* Label25 = nullptr;
-        QPushButton* Button1 = nullptr;
-        QPushButton* Button4 = nullptr;
-        QPushButton* Button14 = nullptr;
-        QPushButton* Button19 = nullptr;
-        QPushButton* Button22 = nullptr;
+        QLineEdit* customerEdit = nullptr;
+        QLineEdit* customerNameEdit = nullptr;
+        QLineEdit* customerAddressEdit = nullptr;
+        QLineEdit* customerContactEdit = nullptr;
+        QLineEdit* salespersonEdit = nullptr;  // the salesperson's name, kept hidden
+        QLabel* grandTotalLabel = nullptr;
+        QLabel* lineCounterLabel = nullptr;
+        QLabel* billNumberLabel = nullptr;
+        QLabel* heldBillLabel = nullptr;
+        QPushButton* reprintButton = nullptr;
+        QPushButton* customerSearchButton = nullptr;
+        QPushButton* deleteBillButton = nullptr;
+        QPushButton* resumeHeldButton = nullptr;
+        QPushButton* walkInButton = nullptr;
         // Pages
-        QStackedWidget* PageControl1 = nullptr;
-        QWidget* main = nullptr;
-        QWidget* find_product = nullptr;
-        QWidget* find_cust = nullptr;
-        QWidget* print = nullptr;
-        QWidget* cash = nullptr;
+        QStackedWidget* pages = nullptr;
+        QWidget* mainPage = nullptr;
+        QWidget* productSearchPage = nullptr;
+        QWidget* customerSearchPage = nullptr;
+        QWidget* reprintPage = nullptr;
+        QWidget* cashPage = nullptr;
         // Main page
-        QTableView* DBGrid1 = nullptr;
-        QTabWidget* PageControl2 = nullptr;
-        QWidget* TabSheet1 = nullptr;
+        QTableView* linesGrid = nullptr;
+        QTabWidget* quickTabs = nullptr;
+        QWidget* quickPage = nullptr;
         std::array<QToolButton*, 28> quickButtons {};
-        QToolButton* Image22 = nullptr;
-        QToolButton* Image23 = nullptr;
-        QToolButton* Image24 = nullptr;
-        QLineEdit* Edit4 = nullptr;
-        QLineEdit* Edit5 = nullptr;
-        QLineEdit* Edit7 = nullptr;
-        QPushButton* Button7 = nullptr;
-        QPushButton* Button8 = nullptr;
-        QPushButton* Button10 = nullptr;
-        QPushButton* Button15 = nullptr;
-        QPushButton* Button16 = nullptr;
-        QPushButton* Button18 = nullptr;
-        QFrame* Panel6 = nullptr;
-        QLineEdit* DBEdit1 = nullptr;
-        QFrame* Panel2 = nullptr;
-        QLineEdit* Edit11 = nullptr;
+        QToolButton* productListButton = nullptr;
+        QToolButton* lineUpButton = nullptr;
+        QToolButton* lineDownButton = nullptr;
+        QLineEdit* codeEdit = nullptr;
+        QLineEdit* quantityEdit = nullptr;
+        QLineEdit* lineDiscountEdit = nullptr;
+        QPushButton* cashDiscountButton = nullptr;
+        QPushButton* productSearchButton = nullptr;
+        QPushButton* payButton = nullptr;
+        QPushButton* percentToAllButton = nullptr;
+        QPushButton* deleteLineButton = nullptr;
+        QPushButton* holdButton = nullptr;
+        QFrame* cashDiscountPanel = nullptr;
+        QLineEdit* cashDiscountEdit = nullptr;
+        QFrame* percentToAllPanel = nullptr;
+        QLineEdit* percentToAllEdit = nullptr;
         // Product search page
-        QGroupBox* RadioGroup1 = nullptr;
-        QRadioButton* RadioButton1 = nullptr;  // by code
-        QRadioButton* RadioButton2 = nullptr;  // by name
-        QLabel* Label28 = nullptr;
-        QLineEdit* MaskEdit1 = nullptr;
-        QTableView* DBGrid5 = nullptr;
-        QLabel* Image21 = nullptr;
-        QLabel* Label29 = nullptr;
-        QPushButton* Button5 = nullptr;
-        QPushButton* Button6 = nullptr;
-        QPushButton* Button13 = nullptr;
+        QGroupBox* productSearchBy = nullptr;
+        QRadioButton* productByCode = nullptr;  // by code
+        QRadioButton* productByName = nullptr;  // by name
+        QLabel* productOrderLabel = nullptr;
+        QLineEdit* productSearchEdit = nullptr;
+        QTableView* productGrid = nullptr;
+        QLabel* productPicture = nullptr;
+        QLabel* productPictureCaption = nullptr;
+        QPushButton* sellFoundProductButton = nullptr;
+        QPushButton* cancelProductSearchButton = nullptr;
+        QPushButton* refreshProductsButton = nullptr;
         // Customer search page
-        QGroupBox* RadioGroup2 = nullptr;
-        QRadioButton* RadioButton3 = nullptr;  // by code
-        QRadioButton* RadioButton4 = nullptr;  // by name
-        QRadioButton* RadioButton5 = nullptr;  // by telephone
-        QLineEdit* Edit10 = nullptr;
-        QTableView* DBGrid3 = nullptr;
-        QPushButton* Button9 = nullptr;
-        QPushButton* Button17 = nullptr;
+        QGroupBox* customerSearchBy = nullptr;
+        QRadioButton* customerByCode = nullptr;   // by code
+        QRadioButton* customerByName = nullptr;   // by name
+        QRadioButton* customerByPhone = nullptr;  // by telephone
+        QLineEdit* customerSearchEdit = nullptr;
+        QTableView* customerGrid = nullptr;
+        QPushButton* useFoundCustomerButton = nullptr;
+        QPushButton* cancelCustomerSearchButton = nullptr;
         // Cash page
-        QLabel* Label26 = nullptr;  // names the currency of the amounts
-        QGroupBox* RadioGroup3 = nullptr;
+        QLabel* cashHeadLabel = nullptr;  // names the currency of the amounts
+        QGroupBox* currencyBox = nullptr;
         std::array<QRadioButton*, 3> currencyButtons {};  // RadioButton6 to RadioButton8
         QButtonGroup* currencyGroup = nullptr;
-        QLabel* Label35 = nullptr;
-        QLabel* Label30 = nullptr;  // the amount due
-        QLabel* Label32 = nullptr;
-        QLineEdit* Edit6 = nullptr;  // the money received
-        QLabel* Label34 = nullptr;
-        QLabel* Label33 = nullptr;                      // the change
+        QLabel* dueCaption = nullptr;
+        QLabel* dueLabel = nullptr;  // the amount due
+        QLabel* receivedCaption = nullptr;
+        QLineEdit* receivedEdit = nullptr;  // the money received
+        QLabel* changeCaption = nullptr;
+        QLabel* changeLabel = nullptr;                  // the change
         std::array<QToolButton*, 11> moneyPictures {};  // Image25 to Image34, Image36
-        QPushButton* Button20 = nullptr;
-        QPushButton* Button21 = nullptr;
-        QPushButton* Button12 = nullptr;
-        QPushButton* Button11 = nullptr;
+        QPushButton* acceptReceivedButton = nullptr;
+        QPushButton* clearReceivedButton = nullptr;
+        QPushButton* finishSaleButton = nullptr;
+        QPushButton* backToLinesButton = nullptr;
         // Reprint page
-        QTableView* DBGrid2 = nullptr;
-        QPushButton* Button2 = nullptr;
-        QPushButton* Button3 = nullptr;
+        QTableView* billListGrid = nullptr;
+        QPushButton* printBillButton = nullptr;
+        QPushButton* closeReprintButton = nullptr;
         // Bottom panel
-        QLabel* Label37 = nullptr;
-        QLabel* Label39 = nullptr;
-        QLabel* Label14 = nullptr;
-        QLabel* Label10 = nullptr;
-        QLabel* Label11 = nullptr;
-        QLabel* Label15 = nullptr;
+        QLabel* dueDateLabel = nullptr;
+        QLabel* creditLabel = nullptr;
+        QLabel* taxLabel = nullptr;
+        QLabel* discountCaption = nullptr;
+        QLabel* discountLabel = nullptr;
+        QLabel* bottomTotalLabel = nullptr;
         // Covers the window until the first activation has ended.
-        QLabel* Panel5 = nullptr;
+        QLabel* loadingCover = nullptr;
     };
 
     // What the cash page holds, from its opening to the end of the sale. Whether

@@ -73,7 +73,7 @@ QTableView* grid(const QString& name, QWidget* parent)
     return view;
 }
 
-// The pages of PageControl1 carry the names of the design's tab sheets.
+// The pages of the page stack carry the names of the design's tab sheets as object names.
 QWidget* page(const QString& name)
 {
     return named(new QWidget, name);
@@ -126,22 +126,23 @@ void Tpos_quick::createLayout()
     layout->setSpacing(6);
     layout->addWidget(createTopPanel());
 
-    m_ui.PageControl1 = named(new QStackedWidget(this), u"PageControl1"_s);
-    m_ui.main = createMainPage();
-    m_ui.find_product = createProductSearchPage();
-    m_ui.find_cust = createCustomerSearchPage();
-    m_ui.print = createReprintPage();
-    m_ui.cash = createCashPage();
-    for (QWidget* each : {m_ui.main, m_ui.find_product, m_ui.find_cust, m_ui.print, m_ui.cash})
-        m_ui.PageControl1->addWidget(each);
-    layout->addWidget(m_ui.PageControl1, 1);
+    m_ui.pages = named(new QStackedWidget(this), u"PageControl1"_s);
+    m_ui.mainPage = createMainPage();
+    m_ui.productSearchPage = createProductSearchPage();
+    m_ui.customerSearchPage = createCustomerSearchPage();
+    m_ui.reprintPage = createReprintPage();
+    m_ui.cashPage = createCashPage();
+    for (QWidget* each :
+        {m_ui.mainPage, m_ui.productSearchPage, m_ui.customerSearchPage, m_ui.reprintPage, m_ui.cashPage})
+        m_ui.pages->addWidget(each);
+    layout->addWidget(m_ui.pages, 1);
     layout->addWidget(createBottomPanel());
 
-    m_ui.Panel5 = named(new QLabel(u"กำลัง Load ข้อมูล ..."_s, this), u"Panel5"_s);
-    m_ui.Panel5->setAlignment(Qt::AlignCenter);
-    m_ui.Panel5->setAutoFillBackground(true);
-    m_ui.Panel5->setGeometry(rect());
-    m_ui.Panel5->raise();
+    m_ui.loadingCover = named(new QLabel(u"กำลัง Load ข้อมูล ..."_s, this), u"Panel5"_s);
+    m_ui.loadingCover->setAlignment(Qt::AlignCenter);
+    m_ui.loadingCover->setAutoFillBackground(true);
+    m_ui.loadingCover->setGeometry(rect());
+    m_ui.loadingCover->raise();
 }
 
 QWidget* Tpos_quick::createTopPanel()
@@ -154,42 +155,42 @@ QWidget* Tpos_quick::createTopPanel()
     grid->setVerticalSpacing(4);
 
     // The customer: code or telephone, the walk-in button, the search, name and address.
-    m_ui.Edit1 = field(u"Edit1"_s, panel);
-    m_ui.Edit1->setMaxLength(25);
-    m_ui.Edit1->setMinimumWidth(110);
-    m_ui.Button22 = command(u"Button22"_s, u"สด "_s, u"walkin"_s, panel);
-    m_ui.Button4 = command(u"Button4"_s, u"F5 ค้นหาลูกค้า"_s, u"search"_s, panel);
-    m_ui.Edit2 = field(u"Edit2"_s, panel, true);
-    m_ui.Edit2->setProperty("role", u"customerName"_s);
-    m_ui.Edit3 = field(u"Edit3"_s, panel, true);
-    m_ui.Edit8 = field(u"Edit8"_s, panel, true);
-    m_ui.Edit9 = field(u"Edit9"_s, panel, true);
-    m_ui.Edit9->hide();
-    for (QLineEdit* edit : {m_ui.Edit2, m_ui.Edit3, m_ui.Edit8})
+    m_ui.customerEdit = field(u"Edit1"_s, panel);
+    m_ui.customerEdit->setMaxLength(25);
+    m_ui.customerEdit->setMinimumWidth(110);
+    m_ui.walkInButton = command(u"Button22"_s, u"สด "_s, u"walkin"_s, panel);
+    m_ui.customerSearchButton = command(u"Button4"_s, u"F5 ค้นหาลูกค้า"_s, u"search"_s, panel);
+    m_ui.customerNameEdit = field(u"Edit2"_s, panel, true);
+    m_ui.customerNameEdit->setProperty("role", u"customerName"_s);
+    m_ui.customerAddressEdit = field(u"Edit3"_s, panel, true);
+    m_ui.customerContactEdit = field(u"Edit8"_s, panel, true);
+    m_ui.salespersonEdit = field(u"Edit9"_s, panel, true);
+    m_ui.salespersonEdit->hide();
+    for (QLineEdit* edit : {m_ui.customerNameEdit, m_ui.customerAddressEdit, m_ui.customerContactEdit})
         edit->setFocusPolicy(Qt::NoFocus);
     auto* customerRow = new QHBoxLayout;
     customerRow->addWidget(captionLabel(u"Label2"_s, u"ลูกค้า"_s, panel));
-    customerRow->addWidget(m_ui.Edit1, 1);
-    customerRow->addWidget(m_ui.Button22);
-    customerRow->addWidget(m_ui.Button4);
+    customerRow->addWidget(m_ui.customerEdit, 1);
+    customerRow->addWidget(m_ui.walkInButton);
+    customerRow->addWidget(m_ui.customerSearchButton);
     grid->addLayout(customerRow, 0, 0);
-    grid->addWidget(m_ui.Edit2, 1, 0);
-    grid->addWidget(m_ui.Edit3, 2, 0);
-    grid->addWidget(m_ui.Edit8, 3, 0);
+    grid->addWidget(m_ui.customerNameEdit, 1, 0);
+    grid->addWidget(m_ui.customerAddressEdit, 2, 0);
+    grid->addWidget(m_ui.customerContactEdit, 3, 0);
 
     // The bill number and the bill's commands.
     auto* numberRow = new QHBoxLayout;
     numberRow->addWidget(captionLabel(u"Label3"_s, u"เลขที่บิล"_s, panel));
-    m_ui.Label23 = named(new QLabel(panel), u"Label23"_s);
-    m_ui.Label23->setProperty("role", u"billNumber"_s);
-    m_ui.Label23->setMinimumWidth(150);
-    numberRow->addWidget(m_ui.Label23, 1);
+    m_ui.billNumberLabel = named(new QLabel(panel), u"Label23"_s);
+    m_ui.billNumberLabel->setProperty("role", u"billNumber"_s);
+    m_ui.billNumberLabel->setMinimumWidth(150);
+    numberRow->addWidget(m_ui.billNumberLabel, 1);
     grid->addLayout(numberRow, 0, 1);
-    m_ui.Button1 = command(u"Button1"_s, u"Print พิมพ์ซ้ำ"_s, u"plain"_s, panel);
-    m_ui.Button14 = command(u"Button14"_s, u"ESC ลบบิล"_s, u"danger"_s, panel);
-    m_ui.Button19 = command(u"Button19"_s, u"Ctrl+F2  ต่อบิล"_s, u"plain"_s, panel);
+    m_ui.reprintButton = command(u"Button1"_s, u"Print พิมพ์ซ้ำ"_s, u"plain"_s, panel);
+    m_ui.deleteBillButton = command(u"Button14"_s, u"ESC ลบบิล"_s, u"danger"_s, panel);
+    m_ui.resumeHeldButton = command(u"Button19"_s, u"Ctrl+F2  ต่อบิล"_s, u"plain"_s, panel);
     int row = 1;
-    for (QPushButton* button : {m_ui.Button1, m_ui.Button14, m_ui.Button19}) {
+    for (QPushButton* button : {m_ui.reprintButton, m_ui.deleteBillButton, m_ui.resumeHeldButton}) {
         button->setMinimumHeight(30);
         button->setProperty("size", u"small"_s);
         grid->addWidget(button, row++, 1);
@@ -201,19 +202,19 @@ QWidget* Tpos_quick::createTopPanel()
     auto* totalHead = new QHBoxLayout;
     totalHead->addWidget(captionLabel(u"Label4"_s, u"ยอดชำระ"_s, panel));
     totalHead->addStretch();
-    m_ui.Label17 = named(new QLabel(u"# 0"_s, panel), u"Label17"_s);
-    m_ui.Label17->setProperty("role", u"counter"_s);
-    totalHead->addWidget(m_ui.Label17);
+    m_ui.lineCounterLabel = named(new QLabel(u"# 0"_s, panel), u"Label17"_s);
+    m_ui.lineCounterLabel->setProperty("role", u"counter"_s);
+    totalHead->addWidget(m_ui.lineCounterLabel);
     totalBox->addLayout(totalHead);
-    m_ui.Label1 = named(new QLabel(u"0.00"_s, panel), u"Label1"_s);
-    m_ui.Label1->setProperty("role", u"grandTotal"_s);
-    m_ui.Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_ui.Label1->setMinimumWidth(280);
-    totalBox->addWidget(m_ui.Label1, 1);
-    m_ui.Label25 = named(new QLabel(panel), u"Label25"_s);
-    m_ui.Label25->setProperty("role", u"held"_s);
-    m_ui.Label25->setAlignment(Qt::AlignRight);
-    totalBox->addWidget(m_ui.Label25);
+    m_ui.grandTotalLabel = named(new QLabel(u"0.00"_s, panel), u"Label1"_s);
+    m_ui.grandTotalLabel->setProperty("role", u"grandTotal"_s);
+    m_ui.grandTotalLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_ui.grandTotalLabel->setMinimumWidth(280);
+    totalBox->addWidget(m_ui.grandTotalLabel, 1);
+    m_ui.heldBillLabel = named(new QLabel(panel), u"Label25"_s);
+    m_ui.heldBillLabel->setProperty("role", u"held"_s);
+    m_ui.heldBillLabel->setAlignment(Qt::AlignRight);
+    totalBox->addWidget(m_ui.heldBillLabel);
     grid->addLayout(totalBox, 0, 2, 4, 1);
 
     grid->setColumnStretch(0, 3);
@@ -230,18 +231,18 @@ QWidget* Tpos_quick::createMainPage()
 
     // The bill's lines beside the quick-sale pictures.
     auto* upper = new QHBoxLayout;
-    m_ui.DBGrid1 = grid(u"DBGrid1"_s, mainPage);
-    m_ui.DBGrid1->setProperty("role", u"lines"_s);
-    m_ui.DBGrid1->setFocusPolicy(Qt::NoFocus);
-    m_ui.DBGrid1->verticalHeader()->setDefaultSectionSize(32);
-    upper->addWidget(m_ui.DBGrid1, 3);
+    m_ui.linesGrid = grid(u"DBGrid1"_s, mainPage);
+    m_ui.linesGrid->setProperty("role", u"lines"_s);
+    m_ui.linesGrid->setFocusPolicy(Qt::NoFocus);
+    m_ui.linesGrid->verticalHeader()->setDefaultSectionSize(32);
+    upper->addWidget(m_ui.linesGrid, 3);
 
     auto* arrows = new QVBoxLayout;
-    m_ui.Image23 = named(new QToolButton(mainPage), u"Image23"_s);
-    m_ui.Image23->setArrowType(Qt::UpArrow);
-    m_ui.Image24 = named(new QToolButton(mainPage), u"Image24"_s);
-    m_ui.Image24->setArrowType(Qt::DownArrow);
-    for (QToolButton* arrow : {m_ui.Image23, m_ui.Image24}) {
+    m_ui.lineUpButton = named(new QToolButton(mainPage), u"Image23"_s);
+    m_ui.lineUpButton->setArrowType(Qt::UpArrow);
+    m_ui.lineDownButton = named(new QToolButton(mainPage), u"Image24"_s);
+    m_ui.lineDownButton->setArrowType(Qt::DownArrow);
+    for (QToolButton* arrow : {m_ui.lineUpButton, m_ui.lineDownButton}) {
         arrow->setFixedSize(40, 60);
         arrow->setFocusPolicy(Qt::NoFocus);
         arrows->addWidget(arrow);
@@ -249,14 +250,14 @@ QWidget* Tpos_quick::createMainPage()
     arrows->addStretch();
     upper->addLayout(arrows);
 
-    m_ui.PageControl2 = named(new QTabWidget(mainPage), u"PageControl2"_s);
-    m_ui.PageControl2->setFocusPolicy(Qt::NoFocus);
-    m_ui.TabSheet1 = named(new QWidget, u"TabSheet1"_s);
-    auto* pictures = new QGridLayout(m_ui.TabSheet1);
+    m_ui.quickTabs = named(new QTabWidget(mainPage), u"PageControl2"_s);
+    m_ui.quickTabs->setFocusPolicy(Qt::NoFocus);
+    m_ui.quickPage = named(new QWidget, u"TabSheet1"_s);
+    auto* pictures = new QGridLayout(m_ui.quickPage);
     pictures->setContentsMargins(4, 4, 4, 4);
     pictures->setSpacing(4);
     for (int slot = 0; slot < 28; ++slot) {
-        auto* button = named(new QToolButton(m_ui.TabSheet1), quickButtonNames()[slot]);
+        auto* button = named(new QToolButton(m_ui.quickPage), quickButtonNames()[slot]);
         button->setProperty("role", u"quick"_s);
         button->setFocusPolicy(Qt::NoFocus);
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -265,8 +266,8 @@ QWidget* Tpos_quick::createMainPage()
         m_ui.quickButtons[slot] = button;
         pictures->addWidget(button, slot / 4, slot % 4);
     }
-    m_ui.PageControl2->addTab(m_ui.TabSheet1, u"1 (F6)"_s);
-    upper->addWidget(m_ui.PageControl2, 2);
+    m_ui.quickTabs->addTab(m_ui.quickPage, u"1 (F6)"_s);
+    upper->addWidget(m_ui.quickTabs, 2);
     layout->addLayout(upper, 1);
 
     // The entry panel: product code, quantity and line discount.
@@ -274,52 +275,52 @@ QWidget* Tpos_quick::createMainPage()
     entry->setProperty("role", u"panel"_s);
     auto* entryLayout = new QGridLayout(entry);
     entryLayout->setContentsMargins(10, 6, 10, 6);
-    m_ui.Edit4 = field(u"Edit4"_s, entry);
-    m_ui.Edit4->setMaxLength(13);
-    m_ui.Edit4->setProperty("role", u"code"_s);
-    m_ui.Edit5 = field(u"Edit5"_s, entry);
-    m_ui.Edit5->setMaxLength(12);
-    m_ui.Edit7 = field(u"Edit7"_s, entry);
-    m_ui.Edit7->setMaxLength(8);
-    for (QLineEdit* number : {m_ui.Edit5, m_ui.Edit7}) {
+    m_ui.codeEdit = field(u"Edit4"_s, entry);
+    m_ui.codeEdit->setMaxLength(13);
+    m_ui.codeEdit->setProperty("role", u"code"_s);
+    m_ui.quantityEdit = field(u"Edit5"_s, entry);
+    m_ui.quantityEdit->setMaxLength(12);
+    m_ui.lineDiscountEdit = field(u"Edit7"_s, entry);
+    m_ui.lineDiscountEdit->setMaxLength(8);
+    for (QLineEdit* number : {m_ui.quantityEdit, m_ui.lineDiscountEdit}) {
         number->setAlignment(Qt::AlignRight);
         number->setMaximumWidth(130);
     }
-    m_ui.Button8 = command(u"Button8"_s, u"F8 ค้นหาสินค้า"_s, u"search"_s, entry);
-    m_ui.Image22 = named(new QToolButton(entry), u"Image22"_s);
-    m_ui.Image22->setText(u"F1"_s);
-    m_ui.Image22->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    m_ui.Image22->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_ui.Image22->setFocusPolicy(Qt::NoFocus);
-    m_ui.Image22->setMinimumHeight(38);
-    m_ui.Button18 = command(u"Button18"_s, u"Ctrl+F1  พักบิล"_s, u"plain"_s, entry);
+    m_ui.productSearchButton = command(u"Button8"_s, u"F8 ค้นหาสินค้า"_s, u"search"_s, entry);
+    m_ui.productListButton = named(new QToolButton(entry), u"Image22"_s);
+    m_ui.productListButton->setText(u"F1"_s);
+    m_ui.productListButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    m_ui.productListButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_ui.productListButton->setFocusPolicy(Qt::NoFocus);
+    m_ui.productListButton->setMinimumHeight(38);
+    m_ui.holdButton = command(u"Button18"_s, u"Ctrl+F1  พักบิล"_s, u"plain"_s, entry);
     entryLayout->addWidget(captionLabel(u"Label5"_s, u"รหัสสินค้า"_s, entry), 0, 0);
     entryLayout->addWidget(captionLabel(u"Label6"_s, u"จำนวน (F9)"_s, entry), 0, 1);
     entryLayout->addWidget(captionLabel(u"Label7"_s, u"ส่วนลด % (F11)"_s, entry), 0, 2);
-    entryLayout->addWidget(m_ui.Edit4, 1, 0);
-    entryLayout->addWidget(m_ui.Edit5, 1, 1);
-    entryLayout->addWidget(m_ui.Edit7, 1, 2);
-    entryLayout->addWidget(m_ui.Button8, 1, 3);
-    entryLayout->addWidget(m_ui.Image22, 1, 4);
-    entryLayout->addWidget(m_ui.Button18, 1, 5);
+    entryLayout->addWidget(m_ui.codeEdit, 1, 0);
+    entryLayout->addWidget(m_ui.quantityEdit, 1, 1);
+    entryLayout->addWidget(m_ui.lineDiscountEdit, 1, 2);
+    entryLayout->addWidget(m_ui.productSearchButton, 1, 3);
+    entryLayout->addWidget(m_ui.productListButton, 1, 4);
+    entryLayout->addWidget(m_ui.holdButton, 1, 5);
     entryLayout->setColumnStretch(0, 1);
     layout->addWidget(entry);
 
     // The bill's commands and the two discount panels they open.
     auto* commands = new QHBoxLayout;
-    m_ui.Button7 = command(u"Button7"_s, u"F3 ส่วนลดเงินสด"_s, u"discount"_s, mainPage);
-    m_ui.Button15 = command(u"Button15"_s, u"F4 ส่วนลด % ทุกรายการ"_s, u"discount"_s, mainPage);
-    m_ui.Button16 = command(u"Button16"_s, u"DELETE ลบรายการ"_s, u"danger"_s, mainPage);
-    m_ui.Button10 = command(u"Button10"_s, u"F12 รับเงิน"_s, u"pay"_s, mainPage);
-    m_ui.Panel6 = named(new QFrame(mainPage), u"Panel6"_s);
-    m_ui.Panel6->setProperty("role", u"popup"_s);
-    m_ui.DBEdit1 = field(u"DBEdit1"_s, m_ui.Panel6);
-    m_ui.Panel2 = named(new QFrame(mainPage), u"Panel2"_s);
-    m_ui.Panel2->setProperty("role", u"popup"_s);
-    m_ui.Edit11 = field(u"Edit11"_s, m_ui.Panel2);
+    m_ui.cashDiscountButton = command(u"Button7"_s, u"F3 ส่วนลดเงินสด"_s, u"discount"_s, mainPage);
+    m_ui.percentToAllButton = command(u"Button15"_s, u"F4 ส่วนลด % ทุกรายการ"_s, u"discount"_s, mainPage);
+    m_ui.deleteLineButton = command(u"Button16"_s, u"DELETE ลบรายการ"_s, u"danger"_s, mainPage);
+    m_ui.payButton = command(u"Button10"_s, u"F12 รับเงิน"_s, u"pay"_s, mainPage);
+    m_ui.cashDiscountPanel = named(new QFrame(mainPage), u"Panel6"_s);
+    m_ui.cashDiscountPanel->setProperty("role", u"popup"_s);
+    m_ui.cashDiscountEdit = field(u"DBEdit1"_s, m_ui.cashDiscountPanel);
+    m_ui.percentToAllPanel = named(new QFrame(mainPage), u"Panel2"_s);
+    m_ui.percentToAllPanel->setProperty("role", u"popup"_s);
+    m_ui.percentToAllEdit = field(u"Edit11"_s, m_ui.percentToAllPanel);
     const std::array<std::tuple<QFrame*, QString, QString, QLineEdit*>, 2> panels = {
-        std::tuple {m_ui.Panel6, u"Label8"_s, u"ส่วนลดเงินสด"_s, m_ui.DBEdit1},
-        std::tuple {m_ui.Panel2, u"Label9"_s, u"ส่วนลด % ทุกรายการ"_s, m_ui.Edit11}};
+        std::tuple {m_ui.cashDiscountPanel, u"Label8"_s, u"ส่วนลดเงินสด"_s, m_ui.cashDiscountEdit},
+        std::tuple {m_ui.percentToAllPanel, u"Label9"_s, u"ส่วนลด % ทุกรายการ"_s, m_ui.percentToAllEdit}};
     for (const auto& [panel, labelName, thai, edit] : panels) {
         auto* panelLayout = new QHBoxLayout(panel);
         panelLayout->setContentsMargins(8, 2, 8, 2);
@@ -330,14 +331,14 @@ QWidget* Tpos_quick::createMainPage()
         panelLayout->addWidget(edit);
         panel->hide();
     }
-    commands->addWidget(m_ui.Button7);
-    commands->addWidget(m_ui.Button15);
-    commands->addWidget(m_ui.Button16);
-    commands->addWidget(m_ui.Panel6);
-    commands->addWidget(m_ui.Panel2);
+    commands->addWidget(m_ui.cashDiscountButton);
+    commands->addWidget(m_ui.percentToAllButton);
+    commands->addWidget(m_ui.deleteLineButton);
+    commands->addWidget(m_ui.cashDiscountPanel);
+    commands->addWidget(m_ui.percentToAllPanel);
     commands->addStretch();
-    m_ui.Button10->setMinimumWidth(180);
-    commands->addWidget(m_ui.Button10);
+    m_ui.payButton->setMinimumWidth(180);
+    commands->addWidget(m_ui.payButton);
     layout->addLayout(commands);
     return mainPage;
 }
@@ -346,37 +347,38 @@ QWidget* Tpos_quick::createProductSearchPage()
 {
     QWidget* searchPage = page(u"find_product"_s);
     auto* layout = new QHBoxLayout(searchPage);
-    m_ui.RadioGroup1 = named(new QGroupBox(u"ค้นหาโดย"_s, searchPage), u"RadioGroup1"_s);
-    auto* choice = new QHBoxLayout(m_ui.RadioGroup1);
-    m_ui.RadioButton1 = named(new QRadioButton(u"รหัสสินค้า"_s, m_ui.RadioGroup1), u"RadioButton1"_s);
-    m_ui.RadioButton2 = named(new QRadioButton(u"ชื่อสินค้า"_s, m_ui.RadioGroup1), u"RadioButton2"_s);
-    m_ui.RadioButton2->setChecked(true);
-    choice->addWidget(m_ui.RadioButton1);
-    choice->addWidget(m_ui.RadioButton2);
-    m_ui.Label28 = named(new QLabel(searchPage), u"Label28"_s);
-    m_ui.Label28->setProperty("role", u"caption"_s);
-    m_ui.MaskEdit1 = field(u"MaskEdit1"_s, searchPage);
-    m_ui.DBGrid5 = grid(u"DBGrid5"_s, searchPage);
-    m_ui.Image21 = named(new QLabel(searchPage), u"Image21"_s);
-    m_ui.Image21->setFixedSize(260, 220);
-    m_ui.Image21->setAlignment(Qt::AlignCenter);
-    m_ui.Image21->setProperty("role", u"picture"_s);
-    m_ui.Label29 = named(new QLabel(searchPage), u"Label29"_s);
-    m_ui.Label29->setProperty("role", u"caption"_s);
-    m_ui.Button5 = command(u"Button5"_s, u"กลับ / ใช้งาน"_s, u"pay"_s, searchPage);
-    m_ui.Button6 = command(u"Button6"_s, u"ESC ยกเลิก"_s, u"plain"_s, searchPage);
-    m_ui.Button13 = command(u"Button13"_s, u"Refresh"_s, u"plain"_s, searchPage);
+    m_ui.productSearchBy = named(new QGroupBox(u"ค้นหาโดย"_s, searchPage), u"RadioGroup1"_s);
+    auto* choice = new QHBoxLayout(m_ui.productSearchBy);
+    m_ui.productByCode = named(new QRadioButton(u"รหัสสินค้า"_s, m_ui.productSearchBy), u"RadioButton1"_s);
+    m_ui.productByName = named(new QRadioButton(u"ชื่อสินค้า"_s, m_ui.productSearchBy), u"RadioButton2"_s);
+    m_ui.productByName->setChecked(true);
+    choice->addWidget(m_ui.productByCode);
+    choice->addWidget(m_ui.productByName);
+    m_ui.productOrderLabel = named(new QLabel(searchPage), u"Label28"_s);
+    m_ui.productOrderLabel->setProperty("role", u"caption"_s);
+    m_ui.productSearchEdit = field(u"MaskEdit1"_s, searchPage);
+    m_ui.productGrid = grid(u"DBGrid5"_s, searchPage);
+    m_ui.productPicture = named(new QLabel(searchPage), u"Image21"_s);
+    m_ui.productPicture->setFixedSize(260, 220);
+    m_ui.productPicture->setAlignment(Qt::AlignCenter);
+    m_ui.productPicture->setProperty("role", u"picture"_s);
+    m_ui.productPictureCaption = named(new QLabel(searchPage), u"Label29"_s);
+    m_ui.productPictureCaption->setProperty("role", u"caption"_s);
+    m_ui.sellFoundProductButton = command(u"Button5"_s, u"กลับ / ใช้งาน"_s, u"pay"_s, searchPage);
+    m_ui.cancelProductSearchButton = command(u"Button6"_s, u"ESC ยกเลิก"_s, u"plain"_s, searchPage);
+    m_ui.refreshProductsButton = command(u"Button13"_s, u"Refresh"_s, u"plain"_s, searchPage);
 
     auto* list = new QVBoxLayout;
-    list->addWidget(m_ui.RadioGroup1);
-    list->addWidget(m_ui.Label28);
-    list->addWidget(m_ui.MaskEdit1);
-    list->addWidget(m_ui.DBGrid5, 1);
+    list->addWidget(m_ui.productSearchBy);
+    list->addWidget(m_ui.productOrderLabel);
+    list->addWidget(m_ui.productSearchEdit);
+    list->addWidget(m_ui.productGrid, 1);
     auto* side = new QVBoxLayout;
-    side->addWidget(m_ui.Image21);
-    side->addWidget(m_ui.Label29);
+    side->addWidget(m_ui.productPicture);
+    side->addWidget(m_ui.productPictureCaption);
     side->addStretch();
-    for (QPushButton* button : {m_ui.Button5, m_ui.Button6, m_ui.Button13})
+    for (QPushButton* button :
+        {m_ui.sellFoundProductButton, m_ui.cancelProductSearchButton, m_ui.refreshProductsButton})
         side->addWidget(button);
     layout->addLayout(list, 1);
     layout->addLayout(side);
@@ -387,24 +389,24 @@ QWidget* Tpos_quick::createCustomerSearchPage()
 {
     QWidget* searchPage = page(u"find_cust"_s);
     auto* layout = new QGridLayout(searchPage);
-    m_ui.RadioGroup2 = named(new QGroupBox(u"  ค้นหาโดย  "_s, searchPage), u"RadioGroup2"_s);
-    auto* choice = new QHBoxLayout(m_ui.RadioGroup2);
-    m_ui.RadioButton3 = named(new QRadioButton(u"รหัสลูกค้า"_s, m_ui.RadioGroup2), u"RadioButton3"_s);
-    m_ui.RadioButton4 = named(new QRadioButton(u"ชื่อลูกค้า"_s, m_ui.RadioGroup2), u"RadioButton4"_s);
-    m_ui.RadioButton5 = named(new QRadioButton(u"เบอร์โทร"_s, m_ui.RadioGroup2), u"RadioButton5"_s);
-    m_ui.RadioButton3->setChecked(true);
-    for (QRadioButton* radio : {m_ui.RadioButton3, m_ui.RadioButton4, m_ui.RadioButton5})
+    m_ui.customerSearchBy = named(new QGroupBox(u"  ค้นหาโดย  "_s, searchPage), u"RadioGroup2"_s);
+    auto* choice = new QHBoxLayout(m_ui.customerSearchBy);
+    m_ui.customerByCode = named(new QRadioButton(u"รหัสลูกค้า"_s, m_ui.customerSearchBy), u"RadioButton3"_s);
+    m_ui.customerByName = named(new QRadioButton(u"ชื่อลูกค้า"_s, m_ui.customerSearchBy), u"RadioButton4"_s);
+    m_ui.customerByPhone = named(new QRadioButton(u"เบอร์โทร"_s, m_ui.customerSearchBy), u"RadioButton5"_s);
+    m_ui.customerByCode->setChecked(true);
+    for (QRadioButton* radio : {m_ui.customerByCode, m_ui.customerByName, m_ui.customerByPhone})
         choice->addWidget(radio);
-    m_ui.Edit10 = field(u"Edit10"_s, searchPage);
-    m_ui.DBGrid3 = grid(u"DBGrid3"_s, searchPage);
-    m_ui.Button9 = command(u"Button9"_s, u"กลับ / ใช้งาน"_s, u"pay"_s, searchPage);
-    m_ui.Button17 = command(u"Button17"_s, u"ESC ยกเลิก"_s, u"plain"_s, searchPage);
+    m_ui.customerSearchEdit = field(u"Edit10"_s, searchPage);
+    m_ui.customerGrid = grid(u"DBGrid3"_s, searchPage);
+    m_ui.useFoundCustomerButton = command(u"Button9"_s, u"กลับ / ใช้งาน"_s, u"pay"_s, searchPage);
+    m_ui.cancelCustomerSearchButton = command(u"Button17"_s, u"ESC ยกเลิก"_s, u"plain"_s, searchPage);
 
-    layout->addWidget(m_ui.RadioGroup2, 0, 0);
-    layout->addWidget(m_ui.Edit10, 1, 0);
-    layout->addWidget(m_ui.DBGrid3, 2, 0, 3, 1);
-    layout->addWidget(m_ui.Button9, 2, 1);
-    layout->addWidget(m_ui.Button17, 3, 1);
+    layout->addWidget(m_ui.customerSearchBy, 0, 0);
+    layout->addWidget(m_ui.customerSearchEdit, 1, 0);
+    layout->addWidget(m_ui.customerGrid, 2, 0, 3, 1);
+    layout->addWidget(m_ui.useFoundCustomerButton, 2, 1);
+    layout->addWidget(m_ui.cancelCustomerSearchButton, 3, 1);
     layout->setColumnStretch(0, 1);
     layout->setRowStretch(4, 1);
     return searchPage;
@@ -422,18 +424,19 @@ QWidget* Tpos_quick::createBottomPanel()
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return label;
     };
-    m_ui.Label37 = value(u"Label37"_s);
-    m_ui.Label39 = value(u"Label39"_s);
-    m_ui.Label14 = value(u"Label14"_s);
-    m_ui.Label11 = value(u"Label11"_s);
-    m_ui.Label15 = value(u"Label15"_s);
-    m_ui.Label15->setProperty("role", u"bottomTotal"_s);
-    m_ui.Label10 = captionLabel(u"Label10"_s, u"ส่วนลด"_s, panel);
+    m_ui.dueDateLabel = value(u"Label37"_s);
+    m_ui.creditLabel = value(u"Label39"_s);
+    m_ui.taxLabel = value(u"Label14"_s);
+    m_ui.discountLabel = value(u"Label11"_s);
+    m_ui.bottomTotalLabel = value(u"Label15"_s);
+    m_ui.bottomTotalLabel->setProperty("role", u"bottomTotal"_s);
+    m_ui.discountCaption = captionLabel(u"Label10"_s, u"ส่วนลด"_s, panel);
     const std::array<std::pair<QLabel*, QLabel*>, 5> pairs = {
-        std::pair {captionLabel(u"Label38"_s, u"วันครบกำหนด"_s, panel), m_ui.Label37},
-        std::pair {captionLabel(u"Label40"_s, u"เครดิต"_s, panel), m_ui.Label39},
-        std::pair {captionLabel(u"Label13"_s, u"ภาษี"_s, panel), m_ui.Label14}, std::pair {m_ui.Label10, m_ui.Label11},
-        std::pair {captionLabel(u"Label12"_s, u"รวมทั้งสิ้น"_s, panel), m_ui.Label15}};
+        std::pair {captionLabel(u"Label38"_s, u"วันครบกำหนด"_s, panel), m_ui.dueDateLabel},
+        std::pair {captionLabel(u"Label40"_s, u"เครดิต"_s, panel), m_ui.creditLabel},
+        std::pair {captionLabel(u"Label13"_s, u"ภาษี"_s, panel), m_ui.taxLabel},
+        std::pair {m_ui.discountCaption, m_ui.discountLabel},
+        std::pair {captionLabel(u"Label12"_s, u"รวมทั้งสิ้น"_s, panel), m_ui.bottomTotalLabel}};
     for (const auto& [head, shown] : pairs) {
         layout->addWidget(head);
         layout->addWidget(shown);
@@ -456,15 +459,15 @@ QWidget* Tpos_quick::createCashPage()
     auto* grid = new QGridLayout(amounts);
     grid->setContentsMargins(14, 10, 14, 10);
     grid->setVerticalSpacing(8);
-    m_ui.Label26 = named(new QLabel(u"CASH - CHANGE US Dollar"_s, amounts), u"Label26"_s);
-    m_ui.Label26->setProperty("role", u"cashHead"_s);
-    m_ui.RadioGroup3 = named(new QGroupBox(u"ใช้อัตราแลกเปลี่ยนเงินตรา"_s, amounts), u"RadioGroup3"_s);
-    auto* choice = new QHBoxLayout(m_ui.RadioGroup3);
-    m_ui.currencyGroup = new QButtonGroup(m_ui.RadioGroup3);
+    m_ui.cashHeadLabel = named(new QLabel(u"CASH - CHANGE US Dollar"_s, amounts), u"Label26"_s);
+    m_ui.cashHeadLabel->setProperty("role", u"cashHead"_s);
+    m_ui.currencyBox = named(new QGroupBox(u"ใช้อัตราแลกเปลี่ยนเงินตรา"_s, amounts), u"RadioGroup3"_s);
+    auto* choice = new QHBoxLayout(m_ui.currencyBox);
+    m_ui.currencyGroup = new QButtonGroup(m_ui.currencyBox);
     const QStringList designItems = {u"ไทย (บาท)"_s, u"US (Dollar)"_s, u"ລາວ (ກີບ)"_s};
     for (int index = 0; index < 3; ++index) {
         auto* radio = named(
-            new QRadioButton(designItems[index], m_ui.RadioGroup3), u"RadioButton"_s + QString::number(6 + index));
+            new QRadioButton(designItems[index], m_ui.currencyBox), u"RadioButton"_s + QString::number(6 + index));
         m_ui.currencyButtons[index] = radio;
         m_ui.currencyGroup->addButton(radio, index);
         choice->addWidget(radio);
@@ -477,32 +480,32 @@ QWidget* Tpos_quick::createCashPage()
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return label;
     };
-    m_ui.Label35 = captionLabel(u"Label35"_s, u"รวมเงิน"_s, amounts);
-    m_ui.Label30 = amountLabel(u"Label30"_s, u"cashDue"_s);
-    m_ui.Label32 = captionLabel(u"Label32"_s, u"รับเงิน"_s, amounts);
-    m_ui.Edit6 = field(u"Edit6"_s, amounts);
-    m_ui.Edit6->setProperty("role", u"cashReceived"_s);
-    m_ui.Edit6->setAlignment(Qt::AlignRight);
-    m_ui.Edit6->setMaxLength(15);
-    m_ui.Label34 = captionLabel(u"Label34"_s, u"เงินทอน"_s, amounts);
-    m_ui.Label33 = amountLabel(u"Label33"_s, u"cashChange"_s);
-    for (QLabel* caption : {m_ui.Label35, m_ui.Label32, m_ui.Label34})
+    m_ui.dueCaption = captionLabel(u"Label35"_s, u"รวมเงิน"_s, amounts);
+    m_ui.dueLabel = amountLabel(u"Label30"_s, u"cashDue"_s);
+    m_ui.receivedCaption = captionLabel(u"Label32"_s, u"รับเงิน"_s, amounts);
+    m_ui.receivedEdit = field(u"Edit6"_s, amounts);
+    m_ui.receivedEdit->setProperty("role", u"cashReceived"_s);
+    m_ui.receivedEdit->setAlignment(Qt::AlignRight);
+    m_ui.receivedEdit->setMaxLength(15);
+    m_ui.changeCaption = captionLabel(u"Label34"_s, u"เงินทอน"_s, amounts);
+    m_ui.changeLabel = amountLabel(u"Label33"_s, u"cashChange"_s);
+    for (QLabel* caption : {m_ui.dueCaption, m_ui.receivedCaption, m_ui.changeCaption})
         caption->setProperty("role", u"cashCaption"_s);
-    m_ui.Button20 = command(u"Button20"_s, u"ตกลง"_s, u"pay"_s, amounts);
-    m_ui.Button21 = command(u"Button21"_s, u"ลบ"_s, u"plain"_s, amounts);
+    m_ui.acceptReceivedButton = command(u"Button20"_s, u"ตกลง"_s, u"pay"_s, amounts);
+    m_ui.clearReceivedButton = command(u"Button21"_s, u"ลบ"_s, u"plain"_s, amounts);
 
-    grid->addWidget(m_ui.Label26, 0, 0, 1, 3);
-    grid->addWidget(m_ui.RadioGroup3, 1, 0, 1, 3);
-    grid->addWidget(m_ui.Label35, 2, 0);
-    grid->addWidget(m_ui.Label30, 2, 1, 1, 2);
-    grid->addWidget(m_ui.Label32, 3, 0);
-    grid->addWidget(m_ui.Edit6, 3, 1);
+    grid->addWidget(m_ui.cashHeadLabel, 0, 0, 1, 3);
+    grid->addWidget(m_ui.currencyBox, 1, 0, 1, 3);
+    grid->addWidget(m_ui.dueCaption, 2, 0);
+    grid->addWidget(m_ui.dueLabel, 2, 1, 1, 2);
+    grid->addWidget(m_ui.receivedCaption, 3, 0);
+    grid->addWidget(m_ui.receivedEdit, 3, 1);
     auto* entryCommands = new QVBoxLayout;
-    entryCommands->addWidget(m_ui.Button20);
-    entryCommands->addWidget(m_ui.Button21);
+    entryCommands->addWidget(m_ui.acceptReceivedButton);
+    entryCommands->addWidget(m_ui.clearReceivedButton);
     grid->addLayout(entryCommands, 3, 2);
-    grid->addWidget(m_ui.Label34, 4, 0);
-    grid->addWidget(m_ui.Label33, 4, 1, 1, 2);
+    grid->addWidget(m_ui.changeCaption, 4, 0);
+    grid->addWidget(m_ui.changeLabel, 4, 1, 1, 2);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(5, 1);
 
@@ -523,14 +526,14 @@ QWidget* Tpos_quick::createCashPage()
         notesGrid->addWidget(button, i / 3, i % 3);
     }
     right->addWidget(notes, 1);
-    m_ui.Button12 = command(u"Button12"_s, u"   ขอบคุณทุกท่านที่ใช้บริการ"_s, u"pay"_s, cashPage);
-    m_ui.Button11 = command(u"Button11"_s, u"<--- กลับ"_s, u"plain"_s, cashPage);
+    m_ui.finishSaleButton = command(u"Button12"_s, u"   ขอบคุณทุกท่านที่ใช้บริการ"_s, u"pay"_s, cashPage);
+    m_ui.backToLinesButton = command(u"Button11"_s, u"<--- กลับ"_s, u"plain"_s, cashPage);
     // Finishing takes the focus once the change is known, so Enter ends the sale.
-    m_ui.Button12->setFocusPolicy(Qt::StrongFocus);
-    m_ui.Button12->setMinimumHeight(56);
+    m_ui.finishSaleButton->setFocusPolicy(Qt::StrongFocus);
+    m_ui.finishSaleButton->setMinimumHeight(56);
     auto* endCommands = new QHBoxLayout;
-    endCommands->addWidget(m_ui.Button11);
-    endCommands->addWidget(m_ui.Button12, 1);
+    endCommands->addWidget(m_ui.backToLinesButton);
+    endCommands->addWidget(m_ui.finishSaleButton, 1);
     right->addLayout(endCommands);
 
     layout->addWidget(amounts, 3);
@@ -543,17 +546,17 @@ QWidget* Tpos_quick::createReprintPage()
     QWidget* reprintPage = page(u"print"_s);
     auto* layout = new QHBoxLayout(reprintPage);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_ui.DBGrid2 = grid(u"DBGrid2"_s, reprintPage);
-    m_ui.Button2 = command(u"Button2"_s, u"พิมพ์ ใบสำคัญนี้"_s, u"pay"_s, reprintPage);
-    m_ui.Button3 = command(u"Button3"_s, u"ปิด หน้านี้"_s, u"plain"_s, reprintPage);
+    m_ui.billListGrid = grid(u"DBGrid2"_s, reprintPage);
+    m_ui.printBillButton = command(u"Button2"_s, u"พิมพ์ ใบสำคัญนี้"_s, u"pay"_s, reprintPage);
+    m_ui.closeReprintButton = command(u"Button3"_s, u"ปิด หน้านี้"_s, u"plain"_s, reprintPage);
     // Enter in the list goes to the print button, and from there to closing.
-    for (QPushButton* button : {m_ui.Button2, m_ui.Button3})
+    for (QPushButton* button : {m_ui.printBillButton, m_ui.closeReprintButton})
         button->setFocusPolicy(Qt::StrongFocus);
     auto* side = new QVBoxLayout;
-    side->addWidget(m_ui.Button2);
-    side->addWidget(m_ui.Button3);
+    side->addWidget(m_ui.printBillButton);
+    side->addWidget(m_ui.closeReprintButton);
     side->addStretch();
-    layout->addWidget(m_ui.DBGrid2, 1);
+    layout->addWidget(m_ui.billListGrid, 1);
     layout->addLayout(side);
     return reprintPage;
 }
@@ -617,11 +620,11 @@ void Tpos_quick::applyStyle()
 void Tpos_quick::createModel()
 {
     m_lines = new BillLinesModel(m_lang, this);
-    m_ui.DBGrid1->setModel(m_lines);
+    m_ui.linesGrid->setModel(m_lines);
     for (int column : {BillLinesModel::QuantityColumn, BillLinesModel::UnitPriceColumn, BillLinesModel::AmountColumn})
-        m_ui.DBGrid1->setItemDelegateForColumn(
-            column, new NumberFormatDelegate(gridNumberPattern(m_lang), m_ui.DBGrid1));
-    QHeaderView* header = m_ui.DBGrid1->horizontalHeader();
+        m_ui.linesGrid->setItemDelegateForColumn(
+            column, new NumberFormatDelegate(gridNumberPattern(m_lang), m_ui.linesGrid));
+    QHeaderView* header = m_ui.linesGrid->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setSectionResizeMode(BillLinesModel::NameColumn, QHeaderView::Stretch);
 
@@ -632,19 +635,19 @@ void Tpos_quick::createModel()
     for (const Tr& heading : pos_quick_texts::productColumns())
         productHeadings << caption(heading, m_lang);
     m_products->setHeaders(productHeadings);
-    m_ui.DBGrid5->setModel(m_products);
-    m_ui.DBGrid5->setColumnHidden(ProductListModel::LotColumn, true);
-    m_ui.DBGrid5->setColumnHidden(ProductListModel::QuantityColumn, true);
-    m_ui.DBGrid5->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_ui.DBGrid5->horizontalHeader()->setSectionResizeMode(ProductListModel::NameColumn, QHeaderView::Stretch);
+    m_ui.productGrid->setModel(m_products);
+    m_ui.productGrid->setColumnHidden(ProductListModel::LotColumn, true);
+    m_ui.productGrid->setColumnHidden(ProductListModel::QuantityColumn, true);
+    m_ui.productGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_ui.productGrid->horizontalHeader()->setSectionResizeMode(ProductListModel::NameColumn, QHeaderView::Stretch);
     m_billList = new TextRowsModel(pos_quick_texts::billListColumns(), m_lang, this);
-    m_ui.DBGrid2->setModel(m_billList);
-    m_ui.DBGrid2->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_ui.DBGrid2->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    m_ui.billListGrid->setModel(m_billList);
+    m_ui.billListGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_ui.billListGrid->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     m_customers = new TextRowsModel(pos_quick_texts::customerColumns(), m_lang, this);
-    m_ui.DBGrid3->setModel(m_customers);
-    m_ui.DBGrid3->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_ui.DBGrid3->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_ui.customerGrid->setModel(m_customers);
+    m_ui.customerGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_ui.customerGrid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
 }
 
 void Tpos_quick::loadQuickButtons()

@@ -43,35 +43,35 @@ const QString kChangePattern = u"#,##0.00"_s;
 
 void Tpos_quick::configurePaymentWidgets()
 {
-    connect(m_ui.Button10, &QPushButton::clicked, this, &Tpos_quick::Button10Click);
-    connect(m_ui.currencyGroup, &QButtonGroup::idClicked, this, &Tpos_quick::RadioGroup3Click);
-    connect(m_ui.Button20, &QPushButton::clicked, this, &Tpos_quick::Button20Click);
-    connect(m_ui.Button21, &QPushButton::clicked, this, &Tpos_quick::Button21Click);
-    connect(m_ui.Button12, &QPushButton::clicked, this, &Tpos_quick::Button12Click);
-    connect(m_ui.Button11, &QPushButton::clicked, this, &Tpos_quick::Button11Click);
+    connect(m_ui.payButton, &QPushButton::clicked, this, &Tpos_quick::askToEndSale);
+    connect(m_ui.currencyGroup, &QButtonGroup::idClicked, this, &Tpos_quick::chooseCurrency);
+    connect(m_ui.acceptReceivedButton, &QPushButton::clicked, this, &Tpos_quick::acceptReceived);
+    connect(m_ui.clearReceivedButton, &QPushButton::clicked, this, &Tpos_quick::clearReceived);
+    connect(m_ui.finishSaleButton, &QPushButton::clicked, this, &Tpos_quick::finishSale);
+    connect(m_ui.backToLinesButton, &QPushButton::clicked, this, &Tpos_quick::backToLines);
     for (int i = 0; i < int(moneyPictures().size()); ++i) {
         const Money value = moneyPictures()[i].value;
         connect(m_ui.moneyPictures[i], &QToolButton::clicked, this, [this, value] { moneyPictureClick(value); });
     }
-    connect(m_ui.Button18, &QPushButton::clicked, this, &Tpos_quick::Button18Click);
-    connect(m_ui.Button19, &QPushButton::clicked, this, &Tpos_quick::Button19Click);
-    connect(m_ui.Button1, &QPushButton::clicked, this, &Tpos_quick::Button1Click);
-    connect(
-        m_ui.DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &Tpos_quick::DBGrid2RowChanged);
-    connect(m_ui.Button2, &QPushButton::clicked, this, &Tpos_quick::Button2Click);
-    connect(m_ui.Button3, &QPushButton::clicked, this, &Tpos_quick::Button3Click);
-    connect(m_ui.Button14, &QPushButton::clicked, this, &Tpos_quick::Button14Click);
+    connect(m_ui.holdButton, &QPushButton::clicked, this, &Tpos_quick::holdBill);
+    connect(m_ui.resumeHeldButton, &QPushButton::clicked, this, &Tpos_quick::resumeHeldBill);
+    connect(m_ui.reprintButton, &QPushButton::clicked, this, &Tpos_quick::openReprintPage);
+    connect(m_ui.billListGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        &Tpos_quick::showStoredBillTerms);
+    connect(m_ui.printBillButton, &QPushButton::clicked, this, &Tpos_quick::printSelectedBill);
+    connect(m_ui.closeReprintButton, &QPushButton::clicked, this, &Tpos_quick::closeReprintPage);
+    connect(m_ui.deleteBillButton, &QPushButton::clicked, this, &Tpos_quick::deleteOpenBill);
 
     // Tab from the received field reaches the currency list; its arrows then choose.
-    setTabOrder(m_ui.Edit6, m_ui.currencyButtons[0]);
+    setTabOrder(m_ui.receivedEdit, m_ui.currencyButtons[0]);
     setTabOrder(m_ui.currencyButtons[0], m_ui.currencyButtons[1]);
     setTabOrder(m_ui.currencyButtons[1], m_ui.currencyButtons[2]);
-    setTabOrder(m_ui.currencyButtons[2], m_ui.Button12);
+    setTabOrder(m_ui.currencyButtons[2], m_ui.finishSaleButton);
 }
 
 // ---- Ending a sale ----
 
-void Tpos_quick::Button10Click()
+void Tpos_quick::askToEndSale()
 {
     if (!billListOpen())
         return;
@@ -83,7 +83,7 @@ void Tpos_quick::Button10Click()
         inform(texts::endSaleFailed);
         return;
     }
-    showBill(m_ui.DBGrid1->currentIndex().row());
+    showBill(m_ui.linesGrid->currentIndex().row());
     // Ending a sale ends the held bill's turn: it stays stored, unpaid, and is no longer offered.
     forgetHeldBill();
     if (m_bill->lines().isEmpty()) {
@@ -97,63 +97,63 @@ void Tpos_quick::Button10Click()
 void Tpos_quick::openCashPage()
 {
     hideDiscountPanels();
-    showPage(m_ui.cash);
-    m_ui.PageControl2->setTabEnabled(0, false);
+    showPage(m_ui.cashPage);
+    m_ui.quickTabs->setTabEnabled(0, false);
     m_payment = Payment {};
-    m_ui.RadioGroup3->show();
+    m_ui.currencyBox->show();
     m_ui.currencyButtons[0]->setChecked(true);
-    m_ui.Label26->setText(caption(texts::amountsLabelOnOpening(), m_lang));
-    m_ui.Label30->setText(amountText(m_bill->totals().sumTotal));
-    m_ui.Button12->setEnabled(false);
-    m_ui.Label33->clear();
-    m_ui.Edit4->clear();
-    m_ui.Edit6->clear();
-    m_ui.Edit6->setFocus();
+    m_ui.cashHeadLabel->setText(caption(texts::amountsLabelOnOpening(), m_lang));
+    m_ui.dueLabel->setText(amountText(m_bill->totals().sumTotal));
+    m_ui.finishSaleButton->setEnabled(false);
+    m_ui.changeLabel->clear();
+    m_ui.codeEdit->clear();
+    m_ui.receivedEdit->clear();
+    m_ui.receivedEdit->setFocus();
 }
 
-void Tpos_quick::RadioGroup3Click(int index)
+void Tpos_quick::chooseCurrency(int index)
 {
-    m_ui.Label33->setText(u"0"_s);
+    m_ui.changeLabel->setText(u"0"_s);
     m_payment.amountDue = Money();
-    m_ui.Button12->setEnabled(false);
+    m_ui.finishSaleButton->setEnabled(false);
     const Money grandTotal = m_bill->totals().sumTotal;
     const std::array<Currency, 3> currencies = currencyList(m_lang);
-    m_ui.Label26->setText(caption(texts::amountsLabels()[index], m_lang));
+    m_ui.cashHeadLabel->setText(caption(texts::amountsLabels()[index], m_lang));
     if (const std::optional<ExchangeRule> rule = exchangeRule(currencies[0], currencies[index])) {
         const std::optional<Money> rate = readExchangeRate(*m_db, rule->monType);
         if (!rate) {
             // Without a rate no amount can be checked in that currency: back to the home currency.
-            m_ui.Label30->setText(u"0.00"_s);
+            m_ui.dueLabel->setText(u"0.00"_s);
             inform(texts::rateMissing);
             m_ui.currencyButtons[0]->setChecked(true);
-            RadioGroup3Click(0);
+            chooseCurrency(0);
             return;
         }
         inform(sameInAll(caption(texts::rateMessages()[index], m_lang) + rate->toText()));
         m_payment.amountDue = convertedAmount(grandTotal, *rule, *rate);
-        m_ui.Label30->setText(formatNumber(u"#,##0.00"_s, m_payment.amountDue));
+        m_ui.dueLabel->setText(formatNumber(u"#,##0.00"_s, m_payment.amountDue));
     } else {
         m_payment.amountDue = grandTotal;
-        m_ui.Label30->setText(formatNumber(u"###0.00"_s, grandTotal));
+        m_ui.dueLabel->setText(formatNumber(u"###0.00"_s, grandTotal));
     }
     m_payment.currency = index;
     m_payment.secondAmount = m_payment.amountDue;
     m_payment.currencyMode = QString::number(index);
     m_payment.received = Money();
-    m_ui.Edit6->clear();
-    m_ui.Edit6->setFocus();
+    m_ui.receivedEdit->clear();
+    m_ui.receivedEdit->setFocus();
     // An arrow key in the list focuses the button it chose once this returns; the amount comes next.
-    QTimer::singleShot(0, m_ui.Edit6, [this] { m_ui.Edit6->setFocus(); });
+    QTimer::singleShot(0, m_ui.receivedEdit, [this] { m_ui.receivedEdit->setFocus(); });
 }
 
-void Tpos_quick::Edit6KeyPress()
+void Tpos_quick::receivedEntered()
 {
-    if (m_ui.Edit6->text().trimmed().isEmpty())
+    if (m_ui.receivedEdit->text().trimmed().isEmpty())
         return;
-    Button20Click();
+    acceptReceived();
 }
 
-void Tpos_quick::Button20Click()
+void Tpos_quick::acceptReceived()
 {
     openCashDrawer();
     computeChange();
@@ -170,58 +170,58 @@ bool Tpos_quick::computeChange()
 {
     m_payment.received = Money();
     m_payment.change = Money();
-    m_ui.Button12->setEnabled(false);
-    const QString typed = m_ui.Edit6->text();
+    m_ui.finishSaleButton->setEnabled(false);
+    const QString typed = m_ui.receivedEdit->text();
     if (!IsNumberText(typed)) {
-        m_ui.Edit6->clear();
-        m_ui.Edit6->setFocus();
+        m_ui.receivedEdit->clear();
+        m_ui.receivedEdit->setFocus();
         return false;
     }
     if (m_payment.currency == 0)
         m_payment.amountDue = m_bill->totals().sumTotal;
     m_payment.received = *Money::fromText(typed);
-    m_ui.Edit6->setText(m_payment.received.toText());
+    m_ui.receivedEdit->setText(m_payment.received.toText());
     m_payment.change = m_payment.received - m_payment.amountDue;
     if (m_payment.change.isNegative()) {
         inform(texts::cashNotEnough);
         m_payment.received = Money();
         m_payment.change = Money();
-        m_ui.Label33->clear();
-        m_ui.Edit6->clear();
-        m_ui.Edit6->setFocus();
+        m_ui.changeLabel->clear();
+        m_ui.receivedEdit->clear();
+        m_ui.receivedEdit->setFocus();
         return false;
     }
-    m_ui.Label33->setText(formatNumber(kChangePattern, m_payment.change));
-    m_ui.Button12->setEnabled(true);
-    m_ui.Button12->setFocus();
+    m_ui.changeLabel->setText(formatNumber(kChangePattern, m_payment.change));
+    m_ui.finishSaleButton->setEnabled(true);
+    m_ui.finishSaleButton->setFocus();
     return true;
 }
 
-void Tpos_quick::Button21Click()
+void Tpos_quick::clearReceived()
 {
     m_payment.received = Money();
-    m_ui.Button12->setEnabled(false);
-    m_ui.Edit6->clear();
-    m_ui.Label33->clear();
-    m_ui.Edit6->setFocus();
+    m_ui.finishSaleButton->setEnabled(false);
+    m_ui.receivedEdit->clear();
+    m_ui.changeLabel->clear();
+    m_ui.receivedEdit->setFocus();
 }
 
 void Tpos_quick::moneyPictureClick(Money value)
 {
     // The banknote adds to the amount the field shows, typed or tapped.
-    const std::optional<Money> shown = Money::fromText(m_ui.Edit6->text());
+    const std::optional<Money> shown = Money::fromText(m_ui.receivedEdit->text());
     m_payment.received = (shown ? *shown : Money()) + value;
-    m_ui.Edit6->setText(m_payment.received.toText());
-    m_ui.Button12->setEnabled(true);
+    m_ui.receivedEdit->setText(m_payment.received.toText());
+    m_ui.finishSaleButton->setEnabled(true);
 }
 
-void Tpos_quick::Button12Click()
+void Tpos_quick::finishSale()
 {
-    if (!m_bill->isOpen() || m_ui.PageControl1->currentWidget() != m_ui.cash)
+    if (!m_bill->isOpen() || m_ui.pages->currentWidget() != m_ui.cashPage)
         return;
     // The change is worked out again from the amount shown, so a tapped banknote or
     // a new currency is never paid on an earlier result.
-    if (m_ui.Edit6->text().trimmed().isEmpty()) {
+    if (m_ui.receivedEdit->text().trimmed().isEmpty()) {
         inform(texts::cashError);
         return;
     }
@@ -241,21 +241,21 @@ void Tpos_quick::Button12Click()
         printTillReceipt(*m_db, number, taken);
     }
     setIdleState();
-    m_ui.Label17->hide();
+    m_ui.lineCounterLabel->hide();
 }
 
-void Tpos_quick::Button11Click()
+void Tpos_quick::backToLines()
 {
     // Back to the lines; the bill stays open, the pictures stay off until the next bill.
-    showPage(m_ui.main);
-    m_ui.Edit4->setFocus();
+    showPage(m_ui.mainPage);
+    m_ui.codeEdit->setFocus();
 }
 
 // ---- The held bill ----
 
-void Tpos_quick::Button18Click()
+void Tpos_quick::holdBill()
 {
-    if (!billListOpen() || !m_ui.Button18->isEnabled())
+    if (!billListOpen() || !m_ui.holdButton->isEnabled())
         return;
     const QString number = m_bill->number();
     if (ask(texts::holdQuestion, Buttons::YesNo, texts::holdTitle) != Answer::Yes)
@@ -265,9 +265,9 @@ void Tpos_quick::Button18Click()
     setIdleState();
 }
 
-void Tpos_quick::Button19Click()
+void Tpos_quick::resumeHeldBill()
 {
-    if (!m_ui.Button19->isEnabled() || m_heldNumber.isEmpty())
+    if (!m_ui.resumeHeldButton->isEnabled() || m_heldNumber.isEmpty())
         return;
     switch (m_bill->resume(m_heldNumber)) {
     case TillBill::ResumeResult::Resumed: break;
@@ -279,12 +279,12 @@ void Tpos_quick::Button19Click()
     }
     const Customer& customer = m_bill->customer();
     hideDiscountPanels();
-    showPage(m_ui.main);
-    m_ui.Edit1->setText(customer.cust_no);
-    m_ui.Edit1->setReadOnly(true);
+    showPage(m_ui.mainPage);
+    m_ui.customerEdit->setText(customer.cust_no);
+    m_ui.customerEdit->setReadOnly(true);
     showCustomer(customer);
-    m_ui.Edit7->setText(customer.cust_disc.toText());
-    m_ui.DBEdit1->setText(m_bill->cashDiscount().toText());
+    m_ui.lineDiscountEdit->setText(customer.cust_disc.toText());
+    m_ui.cashDiscountEdit->setText(m_bill->cashDiscount().toText());
     setBillOpenState();
 }
 
@@ -297,16 +297,16 @@ void Tpos_quick::forgetHeldBill()
 void Tpos_quick::updateHoldCommands()
 {
     const bool held = !m_heldNumber.isEmpty();
-    m_ui.Button18->setEnabled(m_bill->isOpen() && !held);
-    m_ui.Button19->setEnabled(held && m_bill->number() != m_heldNumber);
-    m_ui.Label25->setText(held ? u"|| "_s + m_heldNumber : QString());
+    m_ui.holdButton->setEnabled(m_bill->isOpen() && !held);
+    m_ui.resumeHeldButton->setEnabled(held && m_bill->number() != m_heldNumber);
+    m_ui.heldBillLabel->setText(held ? u"|| "_s + m_heldNumber : QString());
 }
 
 // ---- Reprint page ----
 
-void Tpos_quick::Button1Click()
+void Tpos_quick::openReprintPage()
 {
-    if (m_bill->isOpen() || m_ui.PageControl1->currentWidget() != m_ui.main || !m_ui.Button1->isEnabled())
+    if (m_bill->isOpen() || m_ui.pages->currentWidget() != m_ui.mainPage || !m_ui.reprintButton->isEnabled())
         return;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     m_storedBills = billsOfHead(*m_db, documentHead(*m_db, m_settings.kind()));
@@ -317,43 +317,43 @@ void Tpos_quick::Button1Click()
         rows.append({bill.inv_no, bill.inv_date, bill.cust_name, formatNumber(pattern, bill.sum_total)});
     m_billList->setRows(rows);
     QGuiApplication::restoreOverrideCursor();
-    showPage(m_ui.print);
+    showPage(m_ui.reprintPage);
     if (!rows.isEmpty()) {
         const int last = int(rows.size()) - 1;
-        m_ui.DBGrid2->setCurrentIndex(m_billList->index(last, 0));
-        m_ui.DBGrid2->scrollTo(m_billList->index(last, 0));
+        m_ui.billListGrid->setCurrentIndex(m_billList->index(last, 0));
+        m_ui.billListGrid->scrollTo(m_billList->index(last, 0));
     }
-    m_ui.DBGrid2->setFocus();
+    m_ui.billListGrid->setFocus();
 }
 
-void Tpos_quick::DBGrid2RowChanged()
+void Tpos_quick::showStoredBillTerms()
 {
-    const int row = m_ui.DBGrid2->currentIndex().row();
+    const int row = m_ui.billListGrid->currentIndex().row();
     if (row < 0 || row >= m_storedBills.size())
         return;
-    m_ui.Label37->setText(m_storedBills[row].due_date);
-    m_ui.Label39->setText(m_storedBills[row].cust_cre);
+    m_ui.dueDateLabel->setText(m_storedBills[row].due_date);
+    m_ui.creditLabel->setText(m_storedBills[row].cust_cre);
 }
 
 void Tpos_quick::focusPrintButton()
 {
-    m_ui.Button2->setFocus();
+    m_ui.printBillButton->setFocus();
 }
 
-void Tpos_quick::Button2Click()
+void Tpos_quick::printSelectedBill()
 {
-    const int row = m_ui.DBGrid2->currentIndex().row();
+    const int row = m_ui.billListGrid->currentIndex().row();
     if (row < 0 || row >= m_storedBills.size()) {
         inform(texts::reprintEmpty);
         return;
     }
     // A copy: the receipt leaves out what was taken and given back.
-    m_ui.Label33->setText(u"0.00"_s);
+    m_ui.changeLabel->setText(u"0.00"_s);
     printTillReceipt(*m_db, m_storedBills[row].inv_no);
-    m_ui.Button3->setFocus();
+    m_ui.closeReprintButton->setFocus();
 }
 
-void Tpos_quick::Button3Click()
+void Tpos_quick::closeReprintPage()
 {
     m_billList->setRows({});
     m_storedBills.clear();
@@ -362,9 +362,9 @@ void Tpos_quick::Button3Click()
 
 // ---- Deleting the bill ----
 
-void Tpos_quick::Button14Click()
+void Tpos_quick::deleteOpenBill()
 {
-    if (!m_bill->isOpen() || !m_ui.Button14->isEnabled())
+    if (!m_bill->isOpen() || !m_ui.deleteBillButton->isEnabled())
         return;
     if (ask(texts::deleteBillQuestion) != Answer::Yes)
         return;

@@ -57,7 +57,7 @@ QList<QStringList> readRows(Db& db, const QString& sql, int columns)
 
 void Tpos_quick::showPage(QWidget* page)
 {
-    m_ui.PageControl1->setCurrentWidget(page);
+    m_ui.pages->setCurrentWidget(page);
 }
 
 void Tpos_quick::openProductList()
@@ -71,104 +71,106 @@ void Tpos_quick::openProductList()
 
 int Tpos_quick::productSearchColumn() const
 {
-    return m_ui.RadioButton1->isChecked() ? ProductCode : ProductName;
+    return m_ui.productByCode->isChecked() ? ProductCode : ProductName;
 }
 
 void Tpos_quick::loadProductList()
 {
     const bool byCode = productSearchColumn() == ProductCode;
     m_products->setOrder(byCode ? ProductListModel::Order::ByCode : ProductListModel::Order::ByName);
-    m_ui.Label28->setText(caption(byCode ? texts::productOrderByCode() : texts::productOrderByName(), m_lang));
-    moveTo(m_ui.DBGrid5, 0);
+    m_ui.productOrderLabel->setText(
+        caption(byCode ? texts::productOrderByCode() : texts::productOrderByName(), m_lang));
+    moveTo(m_ui.productGrid, 0);
 }
 
-void Tpos_quick::Button8Click()
+void Tpos_quick::openProductSearch()
 {
     if (!m_bill->isOpen())
         return;
     // The search page opens by name.
-    if (!m_ui.RadioButton2->isChecked()) {
-        m_ui.RadioButton2->setChecked(true);  // re-reads the list by name
+    if (!m_ui.productByName->isChecked()) {
+        m_ui.productByName->setChecked(true);  // re-reads the list by name
     } else if (m_products->rowCount() == 0) {
         loadProductList();
     }
-    showPage(m_ui.find_product);
-    m_ui.MaskEdit1->setText(m_products->name(currentRow(m_ui.DBGrid5)));
-    m_ui.MaskEdit1->setFocus();
-    m_ui.MaskEdit1->selectAll();
+    showPage(m_ui.productSearchPage);
+    m_ui.productSearchEdit->setText(m_products->name(currentRow(m_ui.productGrid)));
+    m_ui.productSearchEdit->setFocus();
+    m_ui.productSearchEdit->selectAll();
 }
 
-void Tpos_quick::RadioGroup1Click()
+void Tpos_quick::productSearchByChanged()
 {
     loadProductList();
-    m_ui.MaskEdit1->setFocus();
-    m_ui.MaskEdit1->selectAll();
+    m_ui.productSearchEdit->setFocus();
+    m_ui.productSearchEdit->selectAll();
 }
 
-void Tpos_quick::MaskEdit1Change(const QString& text)
+void Tpos_quick::productSearchTextChanged(const QString& text)
 {
     // The list is in the order of the chosen column.
-    moveTo(m_ui.DBGrid5, m_products->findPrefix(text));
+    moveTo(m_ui.productGrid, m_products->findPrefix(text));
 }
 
-void Tpos_quick::MaskEdit1KeyPress()
+void Tpos_quick::productSearchEntered()
 {
-    const int row = currentRow(m_ui.DBGrid5);
+    const int row = currentRow(m_ui.productGrid);
     if (row < 0)
         return;
-    m_ui.MaskEdit1->setText(m_products->key(row));
+    m_ui.productSearchEdit->setText(m_products->key(row));
     showProductPicture(m_products->code(row));
     if (productSearchColumn() == ProductName)
-        m_ui.DBGrid5->setFocus();
+        m_ui.productGrid->setFocus();
     else
-        Button5Click();
+        sellFoundProduct();
 }
 
-void Tpos_quick::DBGrid5CellClick()
+void Tpos_quick::productRowClicked()
 {
     showProductPicture(currentProductCode());
 }
 
-void Tpos_quick::DBGrid5KeyPress()
+void Tpos_quick::productRowEntered()
 {
     // Enter on a product sells it, so the page works from the keyboard alone.
     showProductPicture(currentProductCode());
-    Button5Click();
+    sellFoundProduct();
 }
 
 QString Tpos_quick::currentProductCode() const
 {
-    return m_products->code(currentRow(m_ui.DBGrid5));
+    return m_products->code(currentRow(m_ui.productGrid));
 }
 
 void Tpos_quick::showProductPicture(const QString& productNo)
 {
-    korvel::showProductPicture(m_ui.Image21, m_ui.Label29, productNo, caption(texts::pictureNotFound(), m_lang));
+    korvel::showProductPicture(
+        m_ui.productPicture, m_ui.productPictureCaption, productNo, caption(texts::pictureNotFound(), m_lang));
 }
 
-void Tpos_quick::Button5Click()
+void Tpos_quick::sellFoundProduct()
 {
     const QString code = currentProductCode();
     if (code.isEmpty())
         return;
-    showPage(m_ui.main);
-    m_ui.Edit4->setText(code);
+    showPage(m_ui.mainPage);
+    m_ui.codeEdit->setText(code);
     enterLine(code, CodeSource::SearchPage);
 }
 
-void Tpos_quick::Button6Click()
+void Tpos_quick::cancelProductSearch()
 {
-    showPage(m_ui.main);
-    m_ui.Edit4->setFocus();
+    showPage(m_ui.mainPage);
+    m_ui.codeEdit->setFocus();
 }
 
 // ---- Customer search page ----
 
 int Tpos_quick::customerSearchColumn() const
 {
-    if (m_ui.RadioButton4->isChecked())
+    if (m_ui.customerByName->isChecked())
         return CustomerName;
-    if (m_ui.RadioButton5->isChecked())
+    if (m_ui.customerByPhone->isChecked())
         return CustomerTelephone;
     return CustomerCode;
 }
@@ -178,60 +180,60 @@ void Tpos_quick::loadCustomerList()
     static const std::array<QString, 3> orders = {u"cust_no"_s, u"cust_name"_s, u"cust_tel"_s};
     m_customers->setRows(readRows(
         *m_db, u"select cust_no, cust_name, cust_tel from customer order by "_s + orders[customerSearchColumn()], 3));
-    moveTo(m_ui.DBGrid3, 0);
+    moveTo(m_ui.customerGrid, 0);
 }
 
-void Tpos_quick::Button4Click()
+void Tpos_quick::openCustomerSearch()
 {
     if (m_bill->isOpen())
         return;
     if (m_customers->isEmpty())
         loadCustomerList();
-    showPage(m_ui.find_cust);
-    m_ui.Edit10->clear();
-    m_ui.Edit10->setFocus();
+    showPage(m_ui.customerSearchPage);
+    m_ui.customerSearchEdit->clear();
+    m_ui.customerSearchEdit->setFocus();
 }
 
-void Tpos_quick::RadioGroup2Click()
+void Tpos_quick::customerSearchByChanged()
 {
     loadCustomerList();
-    m_ui.Edit10->clear();
-    m_ui.Edit10->setFocus();
+    m_ui.customerSearchEdit->clear();
+    m_ui.customerSearchEdit->setFocus();
 }
 
-void Tpos_quick::Edit10Change(const QString& text)
+void Tpos_quick::customerSearchTextChanged(const QString& text)
 {
-    moveTo(m_ui.DBGrid3, m_customers->firstRowStartingWith(customerSearchColumn(), text));
+    moveTo(m_ui.customerGrid, m_customers->firstRowStartingWith(customerSearchColumn(), text));
 }
 
-void Tpos_quick::Edit10KeyPress()
+void Tpos_quick::customerSearchEntered()
 {
-    const int row = currentRow(m_ui.DBGrid3);
+    const int row = currentRow(m_ui.customerGrid);
     if (row < 0)
         return;
-    m_ui.Edit10->setText(m_customers->value(row, customerSearchColumn()));
-    m_ui.DBGrid3->setFocus();
+    m_ui.customerSearchEdit->setText(m_customers->value(row, customerSearchColumn()));
+    m_ui.customerGrid->setFocus();
 }
 
-void Tpos_quick::DBGrid3CellClick()
+void Tpos_quick::customerRowClicked()
 {
-    m_ui.Edit10->setText(m_customers->value(currentRow(m_ui.DBGrid3), customerSearchColumn()));
+    m_ui.customerSearchEdit->setText(m_customers->value(currentRow(m_ui.customerGrid), customerSearchColumn()));
 }
 
-void Tpos_quick::Button9Click()
+void Tpos_quick::useFoundCustomer()
 {
-    const QString code = m_customers->value(currentRow(m_ui.DBGrid3), CustomerCode);
+    const QString code = m_customers->value(currentRow(m_ui.customerGrid), CustomerCode);
     if (code.isEmpty())
         return;
-    showPage(m_ui.main);
-    m_ui.Edit1->setText(code);
+    showPage(m_ui.mainPage);
+    m_ui.customerEdit->setText(code);
     startBill(code, true);
 }
 
-void Tpos_quick::Button17Click()
+void Tpos_quick::cancelCustomerSearch()
 {
-    showPage(m_ui.main);
-    m_ui.Edit1->setFocus();
+    showPage(m_ui.mainPage);
+    m_ui.customerEdit->setFocus();
 }
 
 }  // namespace korvel
