@@ -40,61 +40,61 @@ Tshow_product::~Tshow_product() = default;
 
 void Tshow_product::createLayout()
 {
-    m_Label1 = new QLabel(this);
-    m_Label1->setObjectName(u"Label1"_s);
-    QFont headingFont = m_Label1->font();
+    m_heading = new QLabel(this);
+    m_heading->setObjectName(u"Label1"_s);
+    QFont headingFont = m_heading->font();
     headingFont.setPointSize(headingFont.pointSize() + 4);
     headingFont.setBold(true);
-    m_Label1->setFont(headingFont);
+    m_heading->setFont(headingFont);
 
-    m_RadioGroup1 = new QGroupBox(this);
-    m_RadioGroup1->setObjectName(u"RadioGroup1"_s);
-    m_byCode = new QRadioButton(m_RadioGroup1);
+    m_searchBy = new QGroupBox(this);
+    m_searchBy->setObjectName(u"RadioGroup1"_s);
+    m_byCode = new QRadioButton(m_searchBy);
     m_byCode->setObjectName(u"RadioButton1"_s);
-    m_byName = new QRadioButton(m_RadioGroup1);
+    m_byName = new QRadioButton(m_searchBy);
     m_byName->setObjectName(u"RadioButton2"_s);
-    auto* choiceLayout = new QHBoxLayout(m_RadioGroup1);
+    auto* choiceLayout = new QHBoxLayout(m_searchBy);
     choiceLayout->addWidget(m_byCode);
     choiceLayout->addWidget(m_byName);
 
-    m_Label2 = new QLabel(this);
-    m_Label2->setObjectName(u"Label2"_s);
-    m_Edit1 = new QLineEdit(this);
-    m_Edit1->setObjectName(u"Edit1"_s);
+    m_searchLabel = new QLabel(this);
+    m_searchLabel->setObjectName(u"Label2"_s);
+    m_search = new QLineEdit(this);
+    m_search->setObjectName(u"Edit1"_s);
 
-    m_DBGrid1 = new QTableView(this);
-    m_DBGrid1->setObjectName(u"DBGrid1"_s);
+    m_grid = new QTableView(this);
+    m_grid->setObjectName(u"DBGrid1"_s);
 
-    m_Image1 = new QLabel(this);
-    m_Image1->setObjectName(u"Image1"_s);
-    m_Image1->setFixedSize(kPictureSize);
-    m_Image1->setAlignment(Qt::AlignCenter);
-    m_Image1->setFrameShape(QFrame::StyledPanel);
-    m_Label3 = new QLabel(this);
-    m_Label3->setObjectName(u"Label3"_s);
-    m_Label3->setAlignment(Qt::AlignCenter);
+    m_picture = new QLabel(this);
+    m_picture->setObjectName(u"Image1"_s);
+    m_picture->setFixedSize(kPictureSize);
+    m_picture->setAlignment(Qt::AlignCenter);
+    m_picture->setFrameShape(QFrame::StyledPanel);
+    m_pictureCaption = new QLabel(this);
+    m_pictureCaption->setObjectName(u"Label3"_s);
+    m_pictureCaption->setAlignment(Qt::AlignCenter);
 
-    m_Button1 = new QPushButton(this);
-    m_Button1->setObjectName(u"Button1"_s);
+    m_closeButton = new QPushButton(this);
+    m_closeButton->setObjectName(u"Button1"_s);
 
     auto* searchRow = new QHBoxLayout;
-    searchRow->addWidget(m_RadioGroup1);
+    searchRow->addWidget(m_searchBy);
     searchRow->addSpacing(12);
-    searchRow->addWidget(m_Label2);
-    searchRow->addWidget(m_Edit1, 1);
+    searchRow->addWidget(m_searchLabel);
+    searchRow->addWidget(m_search, 1);
 
     auto* pictureColumn = new QVBoxLayout;
-    pictureColumn->addWidget(m_Image1);
-    pictureColumn->addWidget(m_Label3);
+    pictureColumn->addWidget(m_picture);
+    pictureColumn->addWidget(m_pictureCaption);
     pictureColumn->addStretch(1);
-    pictureColumn->addWidget(m_Button1);
+    pictureColumn->addWidget(m_closeButton);
 
     auto* body = new QHBoxLayout;
-    body->addWidget(m_DBGrid1, 1);
+    body->addWidget(m_grid, 1);
     body->addLayout(pictureColumn);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_Label1);
+    layout->addWidget(m_heading);
     layout->addLayout(searchRow);
     layout->addLayout(body, 1);
 }
@@ -106,7 +106,7 @@ void Tshow_product::createModel()
     for (const Tr& title : columnTitles())
         headers << caption(title);
     m_model->setHeaders(headers);
-    m_DBGrid1->setModel(m_model.get());
+    m_grid->setModel(m_model.get());
 }
 
 void Tshow_product::configureWidgets()
@@ -117,32 +117,32 @@ void Tshow_product::configureWidgets()
     move(50, 25);
     resize(900, 560);
 
-    m_DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Fixed row heights: the view never reads rows it does not show.
-    m_DBGrid1->verticalHeader()->hide();
-    m_DBGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    QHeaderView* columns = m_DBGrid1->horizontalHeader();
+    m_grid->verticalHeader()->hide();
+    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    QHeaderView* columns = m_grid->horizontalHeader();
     columns->setSectionResizeMode(ProductListModel::NameColumn, QHeaderView::Stretch);
-    m_DBGrid1->setColumnWidth(ProductListModel::CodeColumn, 150);
-    m_DBGrid1->setColumnWidth(ProductListModel::LotColumn, 120);
-    m_DBGrid1->setColumnWidth(ProductListModel::QuantityColumn, 100);
+    m_grid->setColumnWidth(ProductListModel::CodeColumn, 150);
+    m_grid->setColumnWidth(ProductListModel::LotColumn, 120);
+    m_grid->setColumnWidth(ProductListModel::QuantityColumn, 100);
 
     // Enter belongs to the search field, never to the close button.
-    m_Button1->setAutoDefault(false);
-    m_Button1->setDefault(false);
+    m_closeButton->setAutoDefault(false);
+    m_closeButton->setDefault(false);
     m_byCode->setChecked(true);
 
-    connect(m_byCode, &QRadioButton::clicked, this, &Tshow_product::RadioGroup1Click);
-    connect(m_byName, &QRadioButton::clicked, this, &Tshow_product::RadioGroup1Click);
-    connect(m_Edit1, &QLineEdit::textChanged, this, &Tshow_product::Edit1Change);
-    connect(m_Edit1, &QLineEdit::returnPressed, this, &Tshow_product::Edit1KeyPressEnter);
-    connect(m_DBGrid1, &QTableView::clicked, this, &Tshow_product::DBGrid1CellClick);
-    connect(m_DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-        &Tshow_product::q_productAfterScroll);
-    connect(m_Button1, &QPushButton::clicked, this, &QDialog::reject);
-    m_Edit1->installEventFilter(this);
+    connect(m_byCode, &QRadioButton::clicked, this, &Tshow_product::searchByChanged);
+    connect(m_byName, &QRadioButton::clicked, this, &Tshow_product::searchByChanged);
+    connect(m_search, &QLineEdit::textChanged, this, &Tshow_product::searchTextChanged);
+    connect(m_search, &QLineEdit::returnPressed, this, &Tshow_product::searchConfirmed);
+    connect(m_grid, &QTableView::clicked, this, &Tshow_product::rowClicked);
+    connect(
+        m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &Tshow_product::currentProductChanged);
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::reject);
+    m_search->installEventFilter(this);
 }
 
 void Tshow_product::showEvent(QShowEvent* event)
@@ -150,28 +150,28 @@ void Tshow_product::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!m_activated) {
         m_activated = true;
-        FormActivate();
+        prepareList();
     }
 }
 
 bool Tshow_product::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_Edit1 && event->type() == QEvent::FocusIn)
-        Edit1Enter();
+    if (watched == m_search && event->type() == QEvent::FocusIn)
+        clearSearch();
     return QDialog::eventFilter(watched, event);
 }
 
-void Tshow_product::FormActivate()
+void Tshow_product::prepareList()
 {
     m_byCode->setChecked(true);
     readList();
-    m_Edit1->setFocus();
+    m_search->setFocus();
 }
 
-void Tshow_product::RadioGroup1Click()
+void Tshow_product::searchByChanged()
 {
     readList();
-    m_Edit1->setFocus();
+    m_search->setFocus();
 }
 
 void Tshow_product::readList()
@@ -180,25 +180,25 @@ void Tshow_product::readList()
     moveToRow(0);
 }
 
-void Tshow_product::Edit1Enter()
+void Tshow_product::clearSearch()
 {
-    m_Edit1->clear();
+    m_search->clear();
 }
 
-void Tshow_product::Edit1Change(const QString& text)
+void Tshow_product::searchTextChanged(const QString& text)
 {
     const int row = m_model->findPrefix(text);
     if (row >= 0)
         moveToRow(row);
 }
 
-void Tshow_product::Edit1KeyPressEnter()
+void Tshow_product::searchConfirmed()
 {
     copyCurrentKeyToSearch();
-    m_DBGrid1->setFocus();
+    m_grid->setFocus();
 }
 
-void Tshow_product::DBGrid1CellClick()
+void Tshow_product::rowClicked()
 {
     copyCurrentKeyToSearch();
 }
@@ -208,22 +208,22 @@ void Tshow_product::moveToRow(int row)
     if (row < 0 || row >= m_model->rowCount())
         return;
     const QModelIndex index = m_model->index(row, ProductListModel::CodeColumn);
-    m_DBGrid1->setCurrentIndex(index);
-    m_DBGrid1->scrollTo(index);
+    m_grid->setCurrentIndex(index);
+    m_grid->scrollTo(index);
 }
 
 // The field shows the row's key without searching again: a name shared by
 // several products would otherwise move the list off the row chosen.
 void Tshow_product::copyCurrentKeyToSearch()
 {
-    const QModelIndex current = m_DBGrid1->currentIndex();
+    const QModelIndex current = m_grid->currentIndex();
     if (!current.isValid())
         return;
-    const QSignalBlocker blocker(m_Edit1);
-    m_Edit1->setText(m_model->key(current.row()));
+    const QSignalBlocker blocker(m_search);
+    m_search->setText(m_model->key(current.row()));
 }
 
-void Tshow_product::q_productAfterScroll(const QModelIndex& current)
+void Tshow_product::currentProductChanged(const QModelIndex& current)
 {
     if (current.isValid())
         showPicture(m_model->code(current.row()));
@@ -231,7 +231,7 @@ void Tshow_product::q_productAfterScroll(const QModelIndex& current)
 
 void Tshow_product::showPicture(const QString& proNo)
 {
-    showProductPicture(m_Image1, m_Label3, proNo, kPictureMissing);
+    showProductPicture(m_picture, m_pictureCaption, proNo, kPictureMissing);
 }
 
 }  // namespace korvel

@@ -43,29 +43,29 @@ private:
     void createModel();
     void configureWidgets();
 
-    void FormActivate();
-    void RadioGroup1Click();
-    void Edit1Enter();
-    void Edit1Change(const QString& text);
-    void Edit1KeyPressEnter();
-    void DBGrid1CellClick();
-    void q_productAfterScroll(const QModelIndex& current);
+    void prepareList();
+    void searchByChanged();
+    void clearSearch();
+    void searchTextChanged(const QString& text);
+    void searchConfirmed();
+    void rowClicked();
+    void currentProductChanged(const QModelIndex& current);
 
     void readList();
     void moveToRow(int row);
     void copyCurrentKeyToSearch();
     void showPicture(const QString& proNo);
 
-    QLabel* m_Label1 = nullptr;
-    QGroupBox* m_RadioGroup1 = nullptr;
+    QLabel* m_heading = nullptr;
+    QGroupBox* m_searchBy = nullptr;
     QRadioButton* m_byCode = nullptr;
     QRadioButton* m_byName = nullptr;
-    QLabel* m_Label2 = nullptr;
-    QLineEdit* m_Edit1 = nullptr;
-    QTableView* m_DBGrid1 = nullptr;
-    QLabel* m_Image1 = nullptr;
-    QLabel* m_Label3 = nullptr;
-    QPushButton* m_Button1 = nullptr;
+    QLabel* m_searchLabel = nullptr;
+    QLineEdit* m_search = nullptr;
+    QTableView* m_grid = nullptr;
+    QLabel* m_picture = nullptr;
+    QLabel* m_pictureCaption = nullptr;
+    QPushButton* m_closeButton = nullptr;
 
     bool m_activated = false;
     std::unique_ptr<Db> m_db;
