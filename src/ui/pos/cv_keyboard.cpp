@@ -107,17 +107,17 @@ void Tv_keyboard::run(KeyboardTarget target, const KeyboardHost& host, QWidget* 
 
 void Tv_keyboard::createLayout()
 {
-    m_Label1 = new QLabel(this);
-    m_Label1->setObjectName(u"Label1"_s);
-    m_Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_Label1->setMinimumHeight(64);
-    m_Label1->setFrameShape(QFrame::Panel);
-    m_Label1->setFrameShadow(QFrame::Sunken);
-    m_Label1->setStyleSheet(u"background: white; color: black; padding-right: 8px;"_s);
-    QFont displayFont = m_Label1->font();
+    m_display = new QLabel(this);
+    m_display->setObjectName(u"Label1"_s);
+    m_display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_display->setMinimumHeight(64);
+    m_display->setFrameShape(QFrame::Panel);
+    m_display->setFrameShadow(QFrame::Sunken);
+    m_display->setStyleSheet(u"background: white; color: black; padding-right: 8px;"_s);
+    QFont displayFont = m_display->font();
     displayFont.setPixelSize(36);
     displayFont.setBold(true);
-    m_Label1->setFont(displayFont);
+    m_display->setFont(displayFont);
 
     for (int number = 1; number <= 15; ++number) {
         auto* key = new QPushButton(this);
@@ -154,24 +154,24 @@ void Tv_keyboard::createLayout()
 
     // The status line closes the window when touched, as Esc does: a touch
     // till may have no keyboard and no title bar to end the product loop with.
-    m_StatusBar1 = new QPushButton(this);
-    m_StatusBar1->setObjectName(u"StatusBar1"_s);
-    m_StatusBar1->setFocusPolicy(Qt::NoFocus);
-    m_StatusBar1->setAutoDefault(false);
-    m_StatusBar1->setMinimumHeight(44);
-    m_StatusBar1->setStyleSheet(u"text-align: left; padding-left: 6px;"_s);
+    m_statusLine = new QPushButton(this);
+    m_statusLine->setObjectName(u"StatusBar1"_s);
+    m_statusLine->setFocusPolicy(Qt::NoFocus);
+    m_statusLine->setAutoDefault(false);
+    m_statusLine->setMinimumHeight(44);
+    m_statusLine->setStyleSheet(u"text-align: left; padding-left: 6px;"_s);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_Label1);
+    layout->addWidget(m_display);
     layout->addLayout(keys, 1);
-    layout->addWidget(m_StatusBar1);
+    layout->addWidget(m_statusLine);
 }
 
 void Tv_keyboard::configureWidgets()
 {
     setWindowTitle(titleFor(m_target));
     move(positionFor(m_target));
-    m_StatusBar1->setText(screenLang() == Lang::English ? kStatusLine.en : kStatusLine.th);
+    m_statusLine->setText(screenLang() == Lang::English ? kStatusLine.en : kStatusLine.th);
 
     for (int number = 1; number <= 9; ++number)
         m_keys.at(number - 1)->setText(QString::number(number));
@@ -189,10 +189,10 @@ void Tv_keyboard::configureWidgets()
         QPushButton* key = m_keys.at(number - 1);
         connect(key, &QPushButton::clicked, this, [this, key] { appendToBuffer(key->text()); });
     }
-    connect(m_keys.at(11), &QPushButton::clicked, this, &Tv_keyboard::Image12Click);
-    connect(m_keys.at(12), &QPushButton::clicked, this, &Tv_keyboard::Image13Click);
-    connect(m_keys.at(14), &QPushButton::clicked, this, &Tv_keyboard::Image15Click);
-    connect(m_StatusBar1, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_keys.at(11), &QPushButton::clicked, this, &Tv_keyboard::enterKey);
+    connect(m_keys.at(12), &QPushButton::clicked, this, &Tv_keyboard::quantityKey);
+    connect(m_keys.at(14), &QPushButton::clicked, this, &Tv_keyboard::backSpaceKey);
+    connect(m_statusLine, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void Tv_keyboard::keyPressEvent(QKeyEvent* event)
@@ -200,8 +200,8 @@ void Tv_keyboard::keyPressEvent(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Escape: reject(); return;
     case Qt::Key_Return:
-    case Qt::Key_Enter: Image12Click(); return;
-    case Qt::Key_Backspace: Image15Click(); return;
+    case Qt::Key_Enter: enterKey(); return;
+    case Qt::Key_Backspace: backSpaceKey(); return;
     default: break;
     }
     const QString text = event->text();
@@ -218,7 +218,7 @@ void Tv_keyboard::appendToBuffer(const QString& text)
     showBuffer();
 }
 
-void Tv_keyboard::Image15Click()
+void Tv_keyboard::backSpaceKey()
 {
     m_buffer.chop(1);
     showBuffer();
@@ -226,10 +226,10 @@ void Tv_keyboard::Image15Click()
 
 void Tv_keyboard::showBuffer()
 {
-    m_Label1->setText(m_buffer.isEmpty() ? u"0"_s : m_buffer);
+    m_display->setText(m_buffer.isEmpty() ? u"0"_s : m_buffer);
 }
 
-void Tv_keyboard::Image12Click()
+void Tv_keyboard::enterKey()
 {
     hide();
     if (m_host.touchMode) {
@@ -241,7 +241,7 @@ void Tv_keyboard::Image12Click()
     accept();
 }
 
-void Tv_keyboard::Image13Click()
+void Tv_keyboard::quantityKey()
 {
     if (!m_host.touchMode)
         return;

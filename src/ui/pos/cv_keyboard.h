@@ -70,9 +70,9 @@ private:
     void createLayout();
     void configureWidgets();
 
-    void Image12Click();  // Enter
-    void Image13Click();  // the quantity key
-    void Image15Click();  // back space
+    void enterKey();
+    void quantityKey();
+    void backSpaceKey();
     void appendToBuffer(const QString& text);
     void showBuffer();
 
@@ -80,8 +80,8 @@ private:
     KeyboardHost m_host;
     QString m_buffer;
     std::optional<KeyboardTarget> m_next;
-    QLabel* m_Label1 = nullptr;           // the display
-    QPushButton* m_StatusBar1 = nullptr;  // the status line
+    QLabel* m_display = nullptr;          // the display
+    QPushButton* m_statusLine = nullptr;  // the status line
     QList<QPushButton*> m_keys;           // Image1 ... Image15
 };
 
