@@ -39,22 +39,22 @@ void Tpoke::createLayout()
     setObjectName(u"Tpoke"_s);
     setWindowTitle(u"เปิดลิ้นชักเก็บเงิน"_s);
     auto* layout = new QVBoxLayout(this);
-    m_button = new QPushButton(u"Open Cashdrawer"_s, this);
-    m_button->setObjectName(u"Button1"_s);
-    m_button->setMinimumSize(280, 140);
-    QFont big = m_button->font();
+    m_drawerButton = new QPushButton(u"Open Cashdrawer"_s, this);
+    m_drawerButton->setObjectName(u"Button1"_s);
+    m_drawerButton->setMinimumSize(280, 140);
+    QFont big = m_drawerButton->font();
     big.setPointSize(18);
     big.setBold(true);
-    m_button->setFont(big);
-    layout->addWidget(m_button);
+    m_drawerButton->setFont(big);
+    layout->addWidget(m_drawerButton);
 }
 
 void Tpoke::configureWidgets()
 {
-    connect(m_button, &QPushButton::clicked, this, &Tpoke::Button1Click);
+    connect(m_drawerButton, &QPushButton::clicked, this, &Tpoke::openDrawer);
 }
 
-void Tpoke::Button1Click()
+void Tpoke::openDrawer()
 {
     const DrawerResult result = OpenCashDrawer(kHighestPort);
     if (result.outcome == DrawerOutcome::NoDrawer)

@@ -16,9 +16,9 @@ public:
 private:
     void createLayout();
     void configureWidgets();
-    void Button1Click();
+    void openDrawer();
 
-    QPushButton* m_button = nullptr;
+    QPushButton* m_drawerButton = nullptr;
 };
 
 }  // namespace korvel
