@@ -305,21 +305,21 @@ void Tpassword_advance::configureWidgets()
 
 void Tpassword_advance::connectHandlers()
 {
-    connect(m_login, &QPushButton::clicked, this, &Tpassword_advance::Button1Click);
-    connect(m_go, &QPushButton::clicked, this, &Tpassword_advance::Button2Click);
-    connect(m_logout, &QPushButton::clicked, this, &Tpassword_advance::Button3Click);
-    connect(m_add, &QPushButton::clicked, this, &Tpassword_advance::Button4Click);
-    connect(m_edit, &QPushButton::clicked, this, &Tpassword_advance::Button5Click);
-    connect(m_save, &QPushButton::clicked, this, &Tpassword_advance::Button6Click);
-    connect(m_cancel, &QPushButton::clicked, this, &Tpassword_advance::Button7Click);
-    connect(m_delete, &QPushButton::clicked, this, &Tpassword_advance::Button8Click);
-    connect(m_print, &QPushButton::clicked, this, &Tpassword_advance::Button9Click);
-    connect(m_search, &QPushButton::clicked, this, &Tpassword_advance::Button10Click);
-    connect(m_back, &QPushButton::clicked, this, &Tpassword_advance::Button11Click);
-    connect(m_selectAll, &QPushButton::clicked, this, &Tpassword_advance::ToggleBox1Click);
-    connect(m_byCode, &QRadioButton::clicked, this, &Tpassword_advance::RadioGroup1Click);
-    connect(m_byName, &QRadioButton::clicked, this, &Tpassword_advance::RadioGroup1Click);
-    connect(m_pickerSearch, &QLineEdit::returnPressed, this, &Tpassword_advance::Edit8KeyPress);
+    connect(m_login, &QPushButton::clicked, this, &Tpassword_advance::logIn);
+    connect(m_go, &QPushButton::clicked, this, &Tpassword_advance::goToMenu);
+    connect(m_logout, &QPushButton::clicked, this, &Tpassword_advance::logOut);
+    connect(m_add, &QPushButton::clicked, this, &Tpassword_advance::addAccount);
+    connect(m_edit, &QPushButton::clicked, this, &Tpassword_advance::editAccount);
+    connect(m_save, &QPushButton::clicked, this, &Tpassword_advance::saveTypedAccount);
+    connect(m_cancel, &QPushButton::clicked, this, &Tpassword_advance::cancelEditing);
+    connect(m_delete, &QPushButton::clicked, this, &Tpassword_advance::deleteShownAccount);
+    connect(m_print, &QPushButton::clicked, this, &Tpassword_advance::printAccounts);
+    connect(m_search, &QPushButton::clicked, this, &Tpassword_advance::openStaffPicker);
+    connect(m_back, &QPushButton::clicked, this, &Tpassword_advance::closeStaffPicker);
+    connect(m_selectAll, &QPushButton::clicked, this, &Tpassword_advance::toggleAllFlags);
+    connect(m_byCode, &QRadioButton::clicked, this, &Tpassword_advance::pickerSearchByChanged);
+    connect(m_byName, &QRadioButton::clicked, this, &Tpassword_advance::pickerSearchByChanged);
+    connect(m_pickerSearch, &QLineEdit::returnPressed, this, &Tpassword_advance::findTypedStaff);
 
     // Enter moves the focus along the fields.
     const auto enterMoves = [this](QLineEdit* from, QWidget* to) {
@@ -353,11 +353,11 @@ void Tpassword_advance::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!m_activated) {
         m_activated = true;
-        FormActivate();
+        prepareLogin();
     }
 }
 
-void Tpassword_advance::FormActivate()
+void Tpassword_advance::prepareLogin()
 {
     m_loginName->setFocus();
 }
@@ -371,7 +371,7 @@ void Tpassword_advance::closeEvent(QCloseEvent* event)
 
 // ---- login and logout ----
 
-void Tpassword_advance::Button1Click()
+void Tpassword_advance::logIn()
 {
     AppState& state = appState();
     state.user_type = 0;
@@ -420,12 +420,12 @@ void Tpassword_advance::Button1Click()
     showAccountPanel(state.user_type == 1);
 }
 
-void Tpassword_advance::Button2Click()
+void Tpassword_advance::goToMenu()
 {
     close();
 }
 
-void Tpassword_advance::Button3Click()
+void Tpassword_advance::logOut()
 {
     showAccountPanel(false);
     logoutFromMenu();
@@ -509,7 +509,7 @@ void Tpassword_advance::reloadAccounts(const QString& staffNo)
     showCurrentAccount();
 }
 
-void Tpassword_advance::Button4Click()
+void Tpassword_advance::addAccount()
 {
     m_mode = Mode::Add;
     m_edited.reset();
@@ -521,7 +521,7 @@ void Tpassword_advance::Button4Click()
     m_staffNo->setFocus();
 }
 
-void Tpassword_advance::Button5Click()
+void Tpassword_advance::editAccount()
 {
     if (m_current < 0 || m_current >= m_accounts.size())
         return;
@@ -589,7 +589,7 @@ bool Tpassword_advance::editingOwnAccount() const
     return m_edited && !m_loginKey.isEmpty() && m_edited->usrname == m_loginKey;
 }
 
-void Tpassword_advance::Button6Click()
+void Tpassword_advance::saveTypedAccount()
 {
     if (m_mode == Mode::Normal)
         return;
@@ -617,7 +617,7 @@ void Tpassword_advance::Button6Click()
     }
 }
 
-void Tpassword_advance::Button7Click()
+void Tpassword_advance::cancelEditing()
 {
     m_mode = Mode::Normal;
     m_edited.reset();
@@ -626,7 +626,7 @@ void Tpassword_advance::Button7Click()
     showCurrentAccount();
 }
 
-void Tpassword_advance::Button8Click()
+void Tpassword_advance::deleteShownAccount()
 {
     if (m_mode != Mode::Normal || m_current < 0 || m_current >= m_accounts.size())
         return;
@@ -643,7 +643,7 @@ void Tpassword_advance::Button8Click()
     reloadAccounts({});
 }
 
-void Tpassword_advance::Button9Click()
+void Tpassword_advance::printAccounts()
 {
     QPrinter printer;
     QPrintPreviewDialog preview(&printer, this);
@@ -656,7 +656,7 @@ void Tpassword_advance::Button9Click()
     preview.exec();
 }
 
-void Tpassword_advance::ToggleBox1Click()
+void Tpassword_advance::toggleAllFlags()
 {
     setAllFlagBoxes(m_checkAllArmed);
     armSelectAll(!m_checkAllArmed);
@@ -675,7 +675,7 @@ void Tpassword_advance::fillPicker()
     }
 }
 
-void Tpassword_advance::Button10Click()
+void Tpassword_advance::openStaffPicker()
 {
     m_pages->setCurrentWidget(m_picker);
     m_pickerSearch->clear();
@@ -690,7 +690,7 @@ void Tpassword_advance::Button10Click()
     m_pickerSearch->setFocus();
 }
 
-void Tpassword_advance::Edit8KeyPress()
+void Tpassword_advance::findTypedStaff()
 {
     const int column = m_byCode->isChecked() ? 0 : 1;
     const QString typed = m_pickerSearch->text();
@@ -703,13 +703,13 @@ void Tpassword_advance::Edit8KeyPress()
     m_staffGrid->setFocus();
 }
 
-void Tpassword_advance::RadioGroup1Click()
+void Tpassword_advance::pickerSearchByChanged()
 {
     m_pickerSearch->clear();
     m_pickerSearch->setFocus();
 }
 
-void Tpassword_advance::Button11Click()
+void Tpassword_advance::closeStaffPicker()
 {
     m_pages->setCurrentWidget(m_accountPage);
     const QModelIndex current = m_staffGrid->currentIndex();

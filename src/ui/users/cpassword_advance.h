@@ -54,21 +54,21 @@ private:
     void connectHandlers();
 
     // Handlers.
-    void FormActivate();
-    void Button1Click();   // Login
-    void Button2Click();   // GO
-    void Button3Click();   // Logout
-    void Button4Click();   // Add
-    void Button5Click();   // Edit
-    void Button6Click();   // Save
-    void Button7Click();   // Cancel
-    void Button8Click();   // Delete
-    void Button9Click();   // Print
-    void Button10Click();  // Search: the staff picker
-    void Button11Click();  // Back from the picker
-    void ToggleBox1Click();
-    void RadioGroup1Click();
-    void Edit8KeyPress();
+    void prepareLogin();
+    void logIn();
+    void goToMenu();
+    void logOut();
+    void addAccount();
+    void editAccount();
+    void saveTypedAccount();
+    void cancelEditing();
+    void deleteShownAccount();
+    void printAccounts();
+    void openStaffPicker();
+    void closeStaffPicker();
+    void toggleAllFlags();
+    void pickerSearchByChanged();
+    void findTypedStaff();
     void moveTo(qsizetype index);
 
     void showAccountPanel(bool shown);
