@@ -44,13 +44,13 @@ void Tpassword_pos::createLayout()
     m_userName->setObjectName(u"Edit1"_s);
     m_password = new QLineEdit(this);
     m_password->setObjectName(u"Edit2"_s);
-    m_button = new QPushButton(this);
-    m_button->setObjectName(u"Button1"_s);
+    m_acceptButton = new QPushButton(this);
+    m_acceptButton->setObjectName(u"Button1"_s);
     layout->addWidget(nameLabel, 0, 0);
     layout->addWidget(m_userName, 0, 1);
     layout->addWidget(passwordLabel, 1, 0);
     layout->addWidget(m_password, 1, 1);
-    layout->addWidget(m_button, 2, 1, Qt::AlignRight);
+    layout->addWidget(m_acceptButton, 2, 1, Qt::AlignRight);
 }
 
 void Tpassword_pos::configureWidgets()
@@ -61,28 +61,28 @@ void Tpassword_pos::configureWidgets()
     // Enter makes an attempt only from the user name field or on the button
     // (eventFilter); from the password it moves to the button. No default
     // button, so Enter never makes a second attempt.
-    m_button->setAutoDefault(false);
-    m_button->setDefault(false);
-    m_button->installEventFilter(this);
-    connect(m_userName, &QLineEdit::returnPressed, this, &Tpassword_pos::Button1Click);
-    connect(m_password, &QLineEdit::returnPressed, m_button, [this] { m_button->setFocus(); });
-    connect(m_button, &QPushButton::clicked, this, &Tpassword_pos::Button1Click);
+    m_acceptButton->setAutoDefault(false);
+    m_acceptButton->setDefault(false);
+    m_acceptButton->installEventFilter(this);
+    connect(m_userName, &QLineEdit::returnPressed, this, &Tpassword_pos::checkSalesperson);
+    connect(m_password, &QLineEdit::returnPressed, m_acceptButton, [this] { m_acceptButton->setFocus(); });
+    connect(m_acceptButton, &QPushButton::clicked, this, &Tpassword_pos::checkSalesperson);
     m_userName->setFocus();
 }
 
 bool Tpassword_pos::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_button && event->type() == QEvent::KeyPress) {
+    if (watched == m_acceptButton && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Button1Click();
+            checkSalesperson();
             return true;
         }
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void Tpassword_pos::Button1Click()
+void Tpassword_pos::checkSalesperson()
 {
     AppState& state = appState();
     const std::optional<Salesperson> found = matchSalesperson(*m_db, m_userName->text(), m_password->text());

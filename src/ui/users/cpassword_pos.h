@@ -36,13 +36,13 @@ protected:
 private:
     void createLayout();
     void configureWidgets();
-    void Button1Click();  // an attempt
+    void checkSalesperson();
 
     std::unique_ptr<Db> m_db;
     int m_failures = 0;
-    QLineEdit* m_userName = nullptr;  // Edit1
-    QLineEdit* m_password = nullptr;  // Edit2
-    QPushButton* m_button = nullptr;  // Button1
+    QLineEdit* m_userName = nullptr;        // Edit1
+    QLineEdit* m_password = nullptr;        // Edit2
+    QPushButton* m_acceptButton = nullptr;  // Button1
 };
 
 }  // namespace korvel
