@@ -152,27 +152,27 @@ void TRef_Print::createLayout()
 
 void TRef_Print::configureWidgets()
 {
-    connect(m_edit, &QPushButton::clicked, this, &TRef_Print::BitBtnEditClick);
-    connect(m_save, &QPushButton::clicked, this, &TRef_Print::BitBtnSaveClick);
-    connect(m_cancel, &QPushButton::clicked, this, &TRef_Print::BitBtnCancelClick);
-    connect(m_refresh, &QPushButton::clicked, this, &TRef_Print::BitBtnRefreshClick);
-    connect(m_exit, &QPushButton::clicked, this, &TRef_Print::BitBtnExitClick);
+    connect(m_edit, &QPushButton::clicked, this, &TRef_Print::startEditing);
+    connect(m_save, &QPushButton::clicked, this, &TRef_Print::saveSettings);
+    connect(m_cancel, &QPushButton::clicked, this, &TRef_Print::cancelEditing);
+    connect(m_refresh, &QPushButton::clicked, this, &TRef_Print::readSettings);
+    connect(m_exit, &QPushButton::clicked, this, &TRef_Print::closeScreen);
 }
 
 void TRef_Print::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        showSettings();
 }
 
-void TRef_Print::FormShow()
+void TRef_Print::showSettings()
 {
     setEditing(false);
-    BitBtnRefreshClick();
+    readSettings();
 }
 
-void TRef_Print::BitBtnRefreshClick()
+void TRef_Print::readSettings()
 {
     QSqlQuery query = m_db->select(u"select * from velmsys where of_id = 1"_s);
     m_row = query.next() ? query.record() : QSqlRecord();
@@ -213,19 +213,19 @@ void TRef_Print::setEditing(bool editing)
     m_prnLeft->setReadOnly(!editing);
 }
 
-void TRef_Print::BitBtnEditClick()
+void TRef_Print::startEditing()
 {
     setEditing(true);
     m_prnTop->setFocus();
 }
 
-void TRef_Print::BitBtnCancelClick()
+void TRef_Print::cancelEditing()
 {
     loadControls();
     setEditing(false);
 }
 
-void TRef_Print::BitBtnExitClick()
+void TRef_Print::closeScreen()
 {
     close();
 }
@@ -248,7 +248,7 @@ QString TRef_Print::choiceValue(const Choice& choice) const
     return index >= 0 ? QString::number(index) : m_row.value(choice.column).toString();
 }
 
-void TRef_Print::BitBtnSaveClick()
+void TRef_Print::saveSettings()
 {
     const auto top = checkedMargin(m_prnTop, kMaxTop, kBadTop);
     if (!top)
@@ -290,7 +290,7 @@ void TRef_Print::BitBtnSaveClick()
     });
     if (!saved)
         return;
-    BitBtnRefreshClick();
+    readSettings();
     setEditing(false);
 }
 

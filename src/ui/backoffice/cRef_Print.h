@@ -34,11 +34,11 @@ public:
 
     bool isEditing() const { return m_editing; }
 
-    void BitBtnEditClick();
-    void BitBtnSaveClick();
-    void BitBtnCancelClick();
-    void BitBtnRefreshClick();
-    void BitBtnExitClick();
+    void startEditing();
+    void saveSettings();
+    void cancelEditing();
+    void readSettings();
+    void closeScreen();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -52,7 +52,7 @@ private:
     void createLayout();
     void configureWidgets();
     QGroupBox* addChoice(const QString& column, const QString& name, int items);
-    void FormShow();
+    void showSettings();
     void loadControls();
     void setEditing(bool editing);
     // The margin of a box as a number in its range, or nullopt after telling the user.
