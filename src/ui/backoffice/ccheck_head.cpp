@@ -21,7 +21,7 @@ Tcheck_head::Tcheck_head(QWidget* parent) : QWidget(parent, Qt::Window), m_db(u"
     setObjectName(u"Tcheck_head"_s);
     createLayout();
     configureWidgets();
-    FormCreate();
+    readCounters();
 }
 
 void Tcheck_head::createLayout()
@@ -61,11 +61,11 @@ void Tcheck_head::configureWidgets()
     for (QLineEdit* box : m_boxes)
         box->setMinimumWidth(140);
     applyCaptions(this, checkHeadCaptions());
-    connect(m_process, &QPushButton::clicked, this, &Tcheck_head::Button1Click);
-    connect(m_exit, &QPushButton::clicked, this, &Tcheck_head::Button2Click);
+    connect(m_process, &QPushButton::clicked, this, &Tcheck_head::saveCounters);
+    connect(m_exit, &QPushButton::clicked, this, &Tcheck_head::closeScreen);
 }
 
-void Tcheck_head::FormCreate()
+void Tcheck_head::readCounters()
 {
     QSqlQuery que = m_db.select(u"select * from que"_s);
     if (que.next())
@@ -82,7 +82,7 @@ void Tcheck_head::fillBoxes()
         box(kind.kind)->setText(highestNumber(m_db, kind.kind, documentHead(row, kind.kind)));
 }
 
-void Tcheck_head::Button1Click()
+void Tcheck_head::saveCounters()
 {
     Row counters {{u"que_srv_n"_s, u"0"_s}, {u"que_srv_v"_s, u"0"_s}};
     for (const DocumentKind& kind : documentKinds())
@@ -99,7 +99,7 @@ void Tcheck_head::Button1Click()
     inform(Tr {u"ปรับฐานข้อมูลแล้ว..."_s, u"Command Process..."_s, u"ปรับฐานข้อมูลแล้ว..."_s});
 }
 
-void Tcheck_head::Button2Click()
+void Tcheck_head::closeScreen()
 {
     close();
 }

@@ -28,10 +28,10 @@ public:
 private:
     void createLayout();
     void configureWidgets();
-    void FormCreate();
+    void readCounters();
     void fillBoxes();
-    void Button1Click();
-    void Button2Click();
+    void saveCounters();
+    void closeScreen();
 
     Db m_db;
     QVariant m_queId;  // que_id of the counter row read when the screen opened
