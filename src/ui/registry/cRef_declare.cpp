@@ -76,72 +76,72 @@ QString TRef_declare::pictureForProduct(const QString& proNo, const QString& cur
 
 void TRef_declare::createLayout()
 {
-    m_Button1 = new QPushButton(this);
-    m_Button1->setObjectName(u"Button1"_s);
-    m_Button2 = new QPushButton(this);
-    m_Button2->setObjectName(u"Button2"_s);
-    m_Button3 = new QPushButton(this);
-    m_Button3->setObjectName(u"Button3"_s);
+    m_setProductButton = new QPushButton(this);
+    m_setProductButton->setObjectName(u"Button1"_s);
+    m_clearButton = new QPushButton(this);
+    m_clearButton->setObjectName(u"Button2"_s);
+    m_exitButton = new QPushButton(this);
+    m_exitButton->setObjectName(u"Button3"_s);
 
-    m_PageControl1 = new QTabWidget(this);
-    m_PageControl1->setObjectName(u"PageControl1"_s);
+    m_buttonTabs = new QTabWidget(this);
+    m_buttonTabs->setObjectName(u"PageControl1"_s);
     auto* page1 = new QWidget;
     page1->setObjectName(u"TabSheet1"_s);
     auto* page2 = new QWidget;
     page2->setObjectName(u"TabSheet2"_s);
-    m_DBGrid1 = makeGrid(page1, u"DBGrid1"_s);
-    m_DBGrid2 = makeGrid(page2, u"DBGrid2"_s);
-    (new QVBoxLayout(page1))->addWidget(m_DBGrid1);
-    (new QVBoxLayout(page2))->addWidget(m_DBGrid2);
-    m_PageControl1->addTab(page1, u"1"_s);
-    m_PageControl1->addTab(page2, u"2"_s);
+    m_firstButtonsGrid = makeGrid(page1, u"DBGrid1"_s);
+    m_secondButtonsGrid = makeGrid(page2, u"DBGrid2"_s);
+    (new QVBoxLayout(page1))->addWidget(m_firstButtonsGrid);
+    (new QVBoxLayout(page2))->addWidget(m_secondButtonsGrid);
+    m_buttonTabs->addTab(page1, u"1"_s);
+    m_buttonTabs->addTab(page2, u"2"_s);
 
-    m_Image1 = new QLabel(this);
-    m_Image1->setObjectName(u"Image1"_s);
-    m_Image1->setAlignment(Qt::AlignCenter);
-    m_Image1->setFixedWidth(340);
+    m_helpPicture = new QLabel(this);
+    m_helpPicture->setObjectName(u"Image1"_s);
+    m_helpPicture->setAlignment(Qt::AlignCenter);
+    m_helpPicture->setFixedWidth(340);
 
-    m_Panel1 = new QFrame(this);
-    m_Panel1->setObjectName(u"Panel1"_s);
-    m_Panel1->setFrameShape(QFrame::StyledPanel);
-    auto* label1 = new QLabel(m_Panel1);
+    m_settingPanel = new QFrame(this);
+    m_settingPanel->setObjectName(u"Panel1"_s);
+    m_settingPanel->setFrameShape(QFrame::StyledPanel);
+    auto* label1 = new QLabel(m_settingPanel);
     label1->setObjectName(u"Label1"_s);
-    m_Edit1 = new QLineEdit(m_Panel1);
-    m_Edit1->setObjectName(u"Edit1"_s);
-    m_Edit2 = new QLineEdit(m_Panel1);
-    m_Edit2->setObjectName(u"Edit2"_s);
-    auto* label2 = new QLabel(m_Panel1);
+    m_captionEdit = new QLineEdit(m_settingPanel);
+    m_captionEdit->setObjectName(u"Edit1"_s);
+    m_productNameEdit = new QLineEdit(m_settingPanel);
+    m_productNameEdit->setObjectName(u"Edit2"_s);
+    auto* label2 = new QLabel(m_settingPanel);
     label2->setObjectName(u"Label2"_s);
-    m_DBGrid3 = makeGrid(m_Panel1, u"DBGrid3"_s);
-    m_Button4 = new QPushButton(m_Panel1);
-    m_Button4->setObjectName(u"Button4"_s);
-    m_Button5 = new QPushButton(m_Panel1);
-    m_Button5->setObjectName(u"Button5"_s);
+    m_productGrid = makeGrid(m_settingPanel, u"DBGrid3"_s);
+    m_saveButton = new QPushButton(m_settingPanel);
+    m_saveButton->setObjectName(u"Button4"_s);
+    m_cancelButton = new QPushButton(m_settingPanel);
+    m_cancelButton->setObjectName(u"Button5"_s);
 
     auto* panelButtons = new QHBoxLayout;
     panelButtons->addStretch(1);
-    panelButtons->addWidget(m_Button4);
-    panelButtons->addWidget(m_Button5);
-    auto* panelLayout = new QVBoxLayout(m_Panel1);
+    panelButtons->addWidget(m_saveButton);
+    panelButtons->addWidget(m_cancelButton);
+    auto* panelLayout = new QVBoxLayout(m_settingPanel);
     panelLayout->addWidget(label1);
-    panelLayout->addWidget(m_Edit1);
-    panelLayout->addWidget(m_Edit2);
+    panelLayout->addWidget(m_captionEdit);
+    panelLayout->addWidget(m_productNameEdit);
     panelLayout->addWidget(label2);
-    panelLayout->addWidget(m_DBGrid3, 1);
+    panelLayout->addWidget(m_productGrid, 1);
     panelLayout->addLayout(panelButtons);
 
     auto* commands = new QHBoxLayout;
-    commands->addWidget(m_Button1);
-    commands->addWidget(m_Button2);
+    commands->addWidget(m_setProductButton);
+    commands->addWidget(m_clearButton);
     commands->addStretch(1);
-    commands->addWidget(m_Button3);
+    commands->addWidget(m_exitButton);
 
     auto* side = new QVBoxLayout;
-    side->addWidget(m_Image1);
-    side->addWidget(m_Panel1, 1);
+    side->addWidget(m_helpPicture);
+    side->addWidget(m_settingPanel, 1);
 
     auto* body = new QHBoxLayout;
-    body->addWidget(m_PageControl1, 1);
+    body->addWidget(m_buttonTabs, 1);
     body->addLayout(side);
 
     auto* layout = new QVBoxLayout(this);
@@ -152,37 +152,37 @@ void TRef_declare::createLayout()
 void TRef_declare::createModel()
 {
     m_buttons = std::make_unique<QSqlQueryModel>();
-    m_DBGrid1->setModel(m_buttons.get());
-    m_DBGrid2->setModel(m_buttons.get());
+    m_firstButtonsGrid->setModel(m_buttons.get());
+    m_secondButtonsGrid->setModel(m_buttons.get());
 
     m_products = std::make_unique<ProductListModel>(*m_db);
     const QList<Tr>& titles = columnTitles();
     m_products->setHeaders({caption(titles.at(2)), caption(titles.at(4))});
-    m_DBGrid3->setModel(m_products.get());
-    m_DBGrid3->setColumnHidden(ProductListModel::LotColumn, true);
-    m_DBGrid3->setColumnHidden(ProductListModel::QuantityColumn, true);
+    m_productGrid->setModel(m_products.get());
+    m_productGrid->setColumnHidden(ProductListModel::LotColumn, true);
+    m_productGrid->setColumnHidden(ProductListModel::QuantityColumn, true);
 }
 
 void TRef_declare::configureWidgets()
 {
     resize(1000, 620);
-    m_Edit1->setMaxLength(kCaptionWidth);
-    m_Edit2->setReadOnly(true);
-    m_Panel1->setFixedWidth(420);
-    m_DBGrid3->setColumnWidth(ProductListModel::CodeColumn, 130);
+    m_captionEdit->setMaxLength(kCaptionWidth);
+    m_productNameEdit->setReadOnly(true);
+    m_settingPanel->setFixedWidth(420);
+    m_productGrid->setColumnWidth(ProductListModel::CodeColumn, 130);
 
-    connect(m_PageControl1, &QTabWidget::currentChanged, this, &TRef_declare::PageControl1Change);
-    connect(m_DBGrid1, &QTableView::clicked, this, &TRef_declare::DBGrid1CellClick);
-    connect(m_DBGrid2, &QTableView::clicked, this, &TRef_declare::DBGrid1CellClick);
-    connect(m_Button1, &QPushButton::clicked, this, &TRef_declare::Button1Click);
-    connect(m_Button2, &QPushButton::clicked, this, &TRef_declare::Button2Click);
-    connect(m_Button3, &QPushButton::clicked, this, &TRef_declare::Button3Click);
-    connect(m_Edit1, &QLineEdit::textChanged, this, &TRef_declare::Edit1Change);
-    connect(m_Edit1, &QLineEdit::returnPressed, this, [this] { m_Edit2->setFocus(); });
-    connect(m_Edit2, &QLineEdit::returnPressed, this, &TRef_declare::Button4Click);
-    connect(m_DBGrid3, &QTableView::clicked, this, &TRef_declare::DBGrid3CellClick);
-    connect(m_Button4, &QPushButton::clicked, this, &TRef_declare::Button4Click);
-    connect(m_Button5, &QPushButton::clicked, this, &TRef_declare::Button5Click);
+    connect(m_buttonTabs, &QTabWidget::currentChanged, this, &TRef_declare::buttonTabChanged);
+    connect(m_firstButtonsGrid, &QTableView::clicked, this, &TRef_declare::showButtonDetails);
+    connect(m_secondButtonsGrid, &QTableView::clicked, this, &TRef_declare::showButtonDetails);
+    connect(m_setProductButton, &QPushButton::clicked, this, &TRef_declare::startSettingProduct);
+    connect(m_clearButton, &QPushButton::clicked, this, &TRef_declare::startClearing);
+    connect(m_exitButton, &QPushButton::clicked, this, &TRef_declare::closeScreen);
+    connect(m_captionEdit, &QLineEdit::textChanged, this, &TRef_declare::captionChanged);
+    connect(m_captionEdit, &QLineEdit::returnPressed, this, [this] { m_productNameEdit->setFocus(); });
+    connect(m_productNameEdit, &QLineEdit::returnPressed, this, &TRef_declare::saveSetting);
+    connect(m_productGrid, &QTableView::clicked, this, &TRef_declare::productChosen);
+    connect(m_saveButton, &QPushButton::clicked, this, &TRef_declare::saveSetting);
+    connect(m_cancelButton, &QPushButton::clicked, this, &TRef_declare::cancelSetting);
 }
 
 void TRef_declare::showEvent(QShowEvent* event)
@@ -190,17 +190,17 @@ void TRef_declare::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!m_activated) {
         m_activated = true;
-        FormActivate();
+        prepareScreen();
     }
 }
 
-void TRef_declare::FormActivate()
+void TRef_declare::prepareScreen()
 {
-    m_PageControl1->setCurrentIndex(0);
+    m_buttonTabs->setCurrentIndex(0);
     showBrowsing();
     QPixmap help(appState().data_folder + u"pict_help.jpg"_s);
     if (!help.isNull())
-        m_Image1->setPixmap(help.scaledToWidth(m_Image1->width(), Qt::SmoothTransformation));
+        m_helpPicture->setPixmap(help.scaledToWidth(m_helpPicture->width(), Qt::SmoothTransformation));
     readButtons();
     m_products->setOrder(ProductListModel::Order::ByCode);
 }
@@ -215,19 +215,19 @@ void TRef_declare::readButtons()
     const QList<Tr>& titles = columnTitles();
     for (int column = 1; column < kButtonColumns.size(); ++column)
         m_buttons->setHeaderData(column, Qt::Horizontal, caption(titles.at(column - 1)));
-    m_DBGrid1->setColumnHidden(0, true);
-    m_DBGrid2->setColumnHidden(0, true);
-    m_DBGrid2->setColumnHidden(2, true);  // the second page shows no caption
+    m_firstButtonsGrid->setColumnHidden(0, true);
+    m_secondButtonsGrid->setColumnHidden(0, true);
+    m_secondButtonsGrid->setColumnHidden(2, true);  // the second page shows no caption
 }
 
-void TRef_declare::PageControl1Change()
+void TRef_declare::buttonTabChanged()
 {
     readButtons();
 }
 
 QTableView* TRef_declare::currentGrid() const
 {
-    return m_PageControl1->currentIndex() == 1 ? m_DBGrid2 : m_DBGrid1;
+    return m_buttonTabs->currentIndex() == 1 ? m_secondButtonsGrid : m_firstButtonsGrid;
 }
 
 QString TRef_declare::buttonValue(int row, const QString& column) const
@@ -235,7 +235,7 @@ QString TRef_declare::buttonValue(int row, const QString& column) const
     return m_buttons->data(m_buttons->index(row, kButtonColumns.indexOf(column))).toString();
 }
 
-void TRef_declare::DBGrid1CellClick(const QModelIndex& index)
+void TRef_declare::showButtonDetails(const QModelIndex& index)
 {
     if (!index.isValid())
         return;
@@ -250,17 +250,17 @@ void TRef_declare::DBGrid1CellClick(const QModelIndex& index)
     informText(lines.join(u'\n'));
 }
 
-void TRef_declare::Button1Click()
+void TRef_declare::startSettingProduct()
 {
     beginSetting(u"1"_s);
 }
 
-void TRef_declare::Button2Click()
+void TRef_declare::startClearing()
 {
     beginSetting(u"0"_s);
 }
 
-void TRef_declare::Button3Click()
+void TRef_declare::closeScreen()
 {
     close();
 }
@@ -285,32 +285,32 @@ void TRef_declare::beginSetting(const QString& action)
         m_setting.caption = kClearedCaption;
     }
     // The panel takes the help picture's place while a button is set.
-    m_Image1->hide();
-    m_Panel1->show();
-    for (QPushButton* command : {m_Button1, m_Button2, m_Button3})
+    m_helpPicture->hide();
+    m_settingPanel->show();
+    for (QPushButton* command : {m_setProductButton, m_clearButton, m_exitButton})
         command->setEnabled(false);
-    m_Edit1->setText(m_setting.caption);
-    m_setting.caption = m_Edit1->text();  // cut to the field's width
-    m_Edit2->setText(m_setting.proName);
-    m_Edit1->setFocus();
+    m_captionEdit->setText(m_setting.caption);
+    m_setting.caption = m_captionEdit->text();  // cut to the field's width
+    m_productNameEdit->setText(m_setting.proName);
+    m_captionEdit->setFocus();
 }
 
-void TRef_declare::Edit1Change(const QString& text)
+void TRef_declare::captionChanged(const QString& text)
 {
     m_setting.caption = text;
 }
 
-void TRef_declare::DBGrid3CellClick(const QModelIndex& index)
+void TRef_declare::productChosen(const QModelIndex& index)
 {
     if (!index.isValid())
         return;
     m_setting.proNo = m_products->code(index.row());
     m_setting.proName = m_products->name(index.row());
-    m_Edit1->setText(m_setting.proNo);
-    m_Edit2->setText(m_setting.proName);
+    m_captionEdit->setText(m_setting.proNo);
+    m_productNameEdit->setText(m_setting.proName);
 }
 
-void TRef_declare::Button4Click()
+void TRef_declare::saveSetting()
 {
     if (m_setting.slot.isEmpty())
         return;
@@ -329,7 +329,7 @@ void TRef_declare::Button4Click()
     showBrowsing();
 }
 
-void TRef_declare::Button5Click()
+void TRef_declare::cancelSetting()
 {
     showBrowsing();
 }
@@ -337,9 +337,9 @@ void TRef_declare::Button5Click()
 void TRef_declare::showBrowsing()
 {
     m_setting = Setting {};
-    m_Panel1->hide();
-    m_Image1->show();
-    for (QPushButton* command : {m_Button1, m_Button2, m_Button3})
+    m_settingPanel->hide();
+    m_helpPicture->show();
+    for (QPushButton* command : {m_setProductButton, m_clearButton, m_exitButton})
         command->setEnabled(true);
 }
 

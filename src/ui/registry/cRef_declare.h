@@ -55,16 +55,16 @@ private:
     void createModel();
     void configureWidgets();
 
-    void FormActivate();
-    void PageControl1Change();
-    void DBGrid1CellClick(const QModelIndex& index);
-    void Button1Click();  // set product
-    void Button2Click();  // clear
-    void Button3Click();  // exit
-    void Edit1Change(const QString& text);
-    void DBGrid3CellClick(const QModelIndex& index);
-    void Button4Click();  // save
-    void Button5Click();  // cancel
+    void prepareScreen();
+    void buttonTabChanged();
+    void showButtonDetails(const QModelIndex& index);
+    void startSettingProduct();
+    void startClearing();
+    void closeScreen();
+    void captionChanged(const QString& text);
+    void productChosen(const QModelIndex& index);
+    void saveSetting();
+    void cancelSetting();
 
     void readButtons();
     QTableView* currentGrid() const;
@@ -72,19 +72,19 @@ private:
     void beginSetting(const QString& action);
     void showBrowsing();
 
-    QPushButton* m_Button1 = nullptr;
-    QPushButton* m_Button2 = nullptr;
-    QPushButton* m_Button3 = nullptr;
-    QTabWidget* m_PageControl1 = nullptr;
-    QTableView* m_DBGrid1 = nullptr;
-    QTableView* m_DBGrid2 = nullptr;
-    QLabel* m_Image1 = nullptr;
-    QFrame* m_Panel1 = nullptr;
-    QLineEdit* m_Edit1 = nullptr;
-    QLineEdit* m_Edit2 = nullptr;
-    QTableView* m_DBGrid3 = nullptr;
-    QPushButton* m_Button4 = nullptr;
-    QPushButton* m_Button5 = nullptr;
+    QPushButton* m_setProductButton = nullptr;
+    QPushButton* m_clearButton = nullptr;
+    QPushButton* m_exitButton = nullptr;
+    QTabWidget* m_buttonTabs = nullptr;
+    QTableView* m_firstButtonsGrid = nullptr;
+    QTableView* m_secondButtonsGrid = nullptr;
+    QLabel* m_helpPicture = nullptr;
+    QFrame* m_settingPanel = nullptr;
+    QLineEdit* m_captionEdit = nullptr;
+    QLineEdit* m_productNameEdit = nullptr;
+    QTableView* m_productGrid = nullptr;
+    QPushButton* m_saveButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
 
     bool m_activated = false;
     Setting m_setting;
