@@ -84,7 +84,7 @@ void DocumentNavigator::configureWidgets()
     connect(m_prior, &QToolButton::clicked, this, &DocumentNavigator::prior);
     connect(m_next, &QToolButton::clicked, this, &DocumentNavigator::next);
     connect(m_last, &QToolButton::clicked, this, &DocumentNavigator::last);
-    connect(m_refresh, &QPushButton::clicked, this, &DocumentNavigator::RefreshClick);
+    connect(m_refresh, &QPushButton::clicked, this, &DocumentNavigator::refresh);
     updateButtons();
 }
 
@@ -181,11 +181,6 @@ void DocumentNavigator::updateButtons()
     m_last->setEnabled(m_current >= 0 && m_current < count() - 1);
 }
 
-void DocumentNavigator::RefreshClick()
-{
-    refresh();
-}
-
 int DocumentNavigator::count() const
 {
     return m_model->rowCount();
@@ -251,9 +246,9 @@ void DocumentSearchPage::configureWidgets()
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->installEventFilter(this);
     applyCaptions(this, documentBrowserCaptions());
-    connect(m_list, &QPushButton::clicked, this, &DocumentSearchPage::ListClick);
-    connect(m_all, &QPushButton::clicked, this, &DocumentSearchPage::AllClick);
-    connect(m_back, &QPushButton::clicked, this, &DocumentSearchPage::BackClick);
+    connect(m_list, &QPushButton::clicked, this, &DocumentSearchPage::listMatches);
+    connect(m_all, &QPushButton::clicked, this, &DocumentSearchPage::listAll);
+    connect(m_back, &QPushButton::clicked, this, &DocumentSearchPage::useChosenDocument);
     connect(m_text, &QLineEdit::textEdited, this, &DocumentSearchPage::findWhileTyping);
 }
 
@@ -292,7 +287,7 @@ void DocumentSearchPage::showResult(const DocumentRows& rows)
         m_grid->setCurrentIndex(m_result->index(0, 0));
 }
 
-void DocumentSearchPage::ListClick()
+void DocumentSearchPage::listMatches()
 {
     if (m_text->text().isEmpty()) {
         inform(Tr {u"ไม่มีรายการค้นหา..."_s, u"No Data..."_s, {}});
@@ -302,7 +297,7 @@ void DocumentSearchPage::ListClick()
         m_db, documentKind(m_navigator.kind()), m_navigator.head(), m_layout, choice(), m_text->text()));
 }
 
-void DocumentSearchPage::AllClick()
+void DocumentSearchPage::listAll()
 {
     showResult(allDocuments(m_db, documentKind(m_navigator.kind()), m_navigator.head(), m_layout, choice()));
 }
@@ -314,7 +309,7 @@ QString DocumentSearchPage::selectedValue(const QString& column) const
     return index < 0 ? QString() : m_result->index(row, index).data().toString();
 }
 
-void DocumentSearchPage::BackClick()
+void DocumentSearchPage::useChosenDocument()
 {
     if (m_resultOpen && m_result->rowCount() > 0)
         m_navigator.showOnly(selectedValue(u"inv_no"_s));
@@ -351,7 +346,7 @@ bool DocumentSearchPage::eventFilter(QObject* watched, QEvent* event)
         const int key = static_cast<QKeyEvent*>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_result->rowCount() > 0) {
             m_text->setText(selectedValue(choice().column));
-            BackClick();
+            useChosenDocument();
             return true;
         }
     }

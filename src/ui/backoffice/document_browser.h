@@ -78,7 +78,6 @@ private:
     int rowOf(const QString& number) const;
     void setCurrent(int row, bool loadIt);
     void updateButtons();
-    void RefreshClick();
 
     Db& m_db;
     int m_kind = 0;
@@ -108,9 +107,9 @@ public:
     const SearchLayout& searchLayout() const { return m_layout; }
     QAbstractItemModel* resultModel() const;
 
-    void ListClick();
-    void AllClick();
-    void BackClick();
+    void listMatches();
+    void listAll();
+    void useChosenDocument();
 
 Q_SIGNALS:
     void closed();
