@@ -7,8 +7,8 @@
 #include "core/app/number_format.h"
 #include "scripted_dialogs.h"
 #include "ui/app/captions.h"
-#include "ui/app/cmain_menu.h"
 #include "ui/app/number_delegate.h"
+#include "ui/shell/cmain_menu.h"
 
 #include <QDir>
 #include <QGlyphRun>

@@ -4,8 +4,8 @@
 #include "core/db/numbering.h"
 #include "scripted_dialogs.h"
 #include "temp_data_folder.h"
-#include "ui/app/cmain.h"
 #include "ui/backoffice/ccheck_head.h"
+#include "ui/shell/cmain.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -3,8 +3,8 @@
 #include "core/db/connection.h"
 #include "scripted_dialogs.h"
 #include "temp_data_folder.h"
-#include "ui/app/cmain.h"
 #include "ui/backoffice/cRef_Print.h"
+#include "ui/shell/cmain.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -2,9 +2,9 @@
 // till or the drawer window writes to one end is read at the other.
 #include "core/app/app_state.h"
 #include "till_driver.h"
-#include "ui/app/screen_commands.h"
 #include "ui/pos/cPoke.h"
 #include "ui/pos/cash_drawer.h"
+#include "ui/shell/screen_commands.h"
 
 #include <QDir>
 #include <QFile>

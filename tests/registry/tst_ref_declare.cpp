@@ -6,8 +6,8 @@
 #include "core/pos/product_list_model.h"
 #include "scripted_dialogs.h"
 #include "temp_data_folder.h"
-#include "ui/app/cmain.h"
 #include "ui/registry/cRef_declare.h"
+#include "ui/shell/cmain.h"
 
 #include <QApplication>
 #include <QDir>

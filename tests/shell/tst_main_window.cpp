@@ -5,7 +5,7 @@
 #include "core/users/menu_permissions.h"
 #include "scripted_dialogs.h"
 #include "temp_data_folder.h"
-#include "ui/app/cmain.h"
+#include "ui/shell/cmain.h"
 
 #include <QAction>
 #include <QFile>

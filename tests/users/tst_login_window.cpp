@@ -5,7 +5,7 @@
 #include "core/users/password_hash.h"
 #include "scripted_dialogs.h"
 #include "temp_data_folder.h"
-#include "ui/app/cmain.h"
+#include "ui/shell/cmain.h"
 #include "users_fixture.h"
 
 #include <QAbstractButton>

@@ -5,8 +5,8 @@
 #include "core/users/menu_permissions.h"
 #include "scripted_dialogs.h"
 #include "temp_data_folder.h"
-#include "ui/app/cmain.h"
-#include "ui/app/cmain_menu.h"
+#include "ui/shell/cmain.h"
+#include "ui/shell/cmain_menu.h"
 #include "ui/users/menu_access.h"
 #include "users_fixture.h"
 

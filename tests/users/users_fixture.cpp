@@ -2,7 +2,7 @@
 
 #include "core/users/password_hash.h"
 #include "temp_data_folder.h"
-#include "ui/app/cmain.h"
+#include "ui/shell/cmain.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // korvel: the point-of-sale and back-office program.
-#include "ui/app/cmain.h"
 #include "ui/app/widget_dialogs.h"
+#include "ui/shell/cmain.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "ui/app/caboutme.h"
+#include "ui/shell/caboutme.h"
 
 #include <QCoreApplication>
 #include <QLabel>

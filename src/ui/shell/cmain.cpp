@@ -1,4 +1,4 @@
-#include "ui/app/cmain.h"
+#include "ui/shell/cmain.h"
 
 #include "core/app/app_state.h"
 #include "core/app/backup.h"
@@ -8,7 +8,7 @@
 #include "core/app/startup.h"
 #include "core/db/connection.h"
 #include "core/users/menu_permissions.h"
-#include "ui/app/cmain_menu.h"
+#include "ui/shell/cmain_menu.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -31,6 +31,7 @@ const QString kAlreadyOpen = u"มีหน้านี้เปิดอยู�
 Tmain::Tmain(QWidget* parent) : QMainWindow(parent)
 {
     g_instance = this;
+    setMainMenu(this);
     setObjectName(u"Tmain"_s);
     setWindowTitle(u"Korvel"_s);
     createLayout();
@@ -42,6 +43,8 @@ Tmain::~Tmain()
 {
     if (g_instance == this)
         g_instance = nullptr;
+    if (mainMenu() == this)
+        setMainMenu(nullptr);
 }
 
 Tmain* Tmain::instance()

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ui/app/screen_commands.h"
+#include "ui/app/main_menu.h"
+#include "ui/shell/screen_commands.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -18,7 +19,7 @@ class Db;
 // The main window: a narrow bar at the top of the screen holding the main
 // menu. Creating it runs the start-up steps; closing it backs the database up
 // and ends the program.
-class Tmain : public QMainWindow {
+class Tmain : public QMainWindow, public MainMenu {
     Q_OBJECT
 public:
     explicit Tmain(QWidget* parent = nullptr);
@@ -29,9 +30,8 @@ public:
 
     // The action of a menu command or sub-menu, by component name.
     QAction* command(const QString& name) const;
-    void setCommandEnabled(const QString& name, bool enabled);
-    // Disables every restricted command (start-up and logout).
-    void restrictMenu();
+    void setCommandEnabled(const QString& name, bool enabled) override;
+    void restrictMenu() override;
     // What choosing a menu command does.
     void runCommand(const QString& name);
     // Replaces what a command opens (tests).

@@ -1,4 +1,4 @@
-#include "ui/app/cmain_menu.h"
+#include "ui/shell/cmain_menu.h"
 
 using namespace Qt::StringLiterals;
 

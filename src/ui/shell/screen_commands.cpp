@@ -1,11 +1,11 @@
-#include "ui/app/screen_commands.h"
+#include "ui/shell/screen_commands.h"
 
-#include "ui/app/caboutme.h"
 #include "ui/backoffice/cRef_Print.h"
 #include "ui/backoffice/ccheck_head.h"
 #include "ui/pos/cPoke.h"
 #include "ui/pos/cpos_quick.h"
 #include "ui/registry/cRef_declare.h"
+#include "ui/shell/caboutme.h"
 #include "ui/users/cpassword_advance.h"
 
 using namespace Qt::StringLiterals;

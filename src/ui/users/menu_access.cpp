@@ -1,23 +1,23 @@
 #include "ui/users/menu_access.h"
 
 #include "core/app/app_state.h"
-#include "ui/app/cmain.h"
+#include "ui/app/main_menu.h"
 
 namespace korvel {
 
 void applyAccountFlags(const AccountFlags& flags)
 {
-    if (Tmain* window = Tmain::instance()) {
+    if (MainMenu* menu = mainMenu()) {
         for (const CommandState& state : menuStatesFor(flags))
-            window->setCommandEnabled(state.command, state.enabled);
+            menu->setCommandEnabled(state.command, state.enabled);
     }
     appState().edit_granted = flags[kEditDocumentsFlag - 1] ? 1 : 0;
 }
 
 void logoutFromMenu()
 {
-    if (Tmain* window = Tmain::instance())
-        window->restrictMenu();
+    if (MainMenu* menu = mainMenu())
+        menu->restrictMenu();
     AppState& state = appState();
     state.user_type = 0;
     state.edit_granted = 0;
