@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -23,6 +24,7 @@ namespace korvel {
 namespace {
 
 Tmain* g_instance = nullptr;
+std::function<void()> g_endProgramHook;
 
 const QString kAlreadyOpen = u"มีหน้านี้เปิดอยู่ ต้องปิดก่อน...."_s;
 
@@ -122,6 +124,21 @@ void Tmain::applyMenuCaptions()
         else
             action->setText(text);
     }
+}
+
+void Tmain::endProgram()
+{
+    if (g_endProgramHook)
+        g_endProgramHook();
+    else if (g_instance)
+        g_instance->close();
+    else
+        QCoreApplication::quit();
+}
+
+void Tmain::setEndProgramHook(std::function<void()> hook)
+{
+    g_endProgramHook = std::move(hook);
 }
 
 QAction* Tmain::command(const QString& name) const

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -40,6 +41,13 @@ public:
     QWidget* openScreen(const QString& name) const;
 
     QString startupError() const { return m_startupError; }
+
+    // Ends the program as the exit command does: the main window closes, so
+    // the backup is made. A screen whose saved settings take effect only at
+    // the next start calls it. Tests replace what it does; an empty hook
+    // restores the real one.
+    static void endProgram();
+    static void setEndProgramHook(std::function<void()> hook);
 
 Q_SIGNALS:
     // The window closed and the backup was made: the program ends.
