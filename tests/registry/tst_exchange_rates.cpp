@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
 
@@ -38,10 +39,13 @@ void chooseRow(Tref_exc_mon& screen, int row)
     grid->setCurrentIndex(grid->model()->index(row, 0));
 }
 
+// A cell as the grid shows it.
 QString gridText(Tref_exc_mon& screen, int row, int column)
 {
     auto* grid = child<QTableView>(screen, u"DBGrid1"_s);
-    return grid->model()->index(row, column).data().toString();
+    const QVariant value = grid->model()->index(row, column).data();
+    auto* delegate = qobject_cast<QStyledItemDelegate*>(grid->itemDelegateForColumn(column));
+    return delegate ? delegate->displayText(value, QLocale()) : value.toString();
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "ui/registry/cref_exc_mon.h"
 
 #include "core/app/app_state.h"
-#include "core/app/number_format.h"
 #include "core/db/connection.h"
+#include "ui/app/number_delegate.h"
 #include "ui/pos/till_models.h"
 #include "ui/registry/settings_texts.h"
 
@@ -54,6 +54,7 @@ void Tref_exc_mon::createLayout()
     m_grid->verticalHeader()->hide();
     m_grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_grid->setColumnWidth(1, 160);
+    m_grid->setItemDelegateForColumn(1, new NumberFormatDelegate(kRatePattern, m_grid));
 
     auto* nameLabel = new QLabel(this);
     nameLabel->setObjectName(u"LabelMonName"_s);
@@ -125,7 +126,7 @@ void Tref_exc_mon::readRates(const QString& monType)
     int shown = 0;
     for (int row = 0; row < m_rates.size(); ++row) {
         const ExchangeRate& rate = m_rates[row];
-        rows.append({rate.monName, rate.isNumber ? formatNumber(kRatePattern, rate.rate) : QString()});
+        rows.append({rate.monName, rate.isNumber ? rate.rate.toText() : QString()});
         if (rate.monType == monType)
             shown = row;
     }
