@@ -1,9 +1,12 @@
 #include "ui/app/main_menu.h"
 
+#include <QCoreApplication>
+
 namespace korvel {
 
 namespace {
 MainMenu* g_menu = nullptr;
+std::function<void()> g_endProgramHook;
 }
 
 MainMenu* mainMenu()
@@ -14,6 +17,21 @@ MainMenu* mainMenu()
 void setMainMenu(MainMenu* menu)
 {
     g_menu = menu;
+}
+
+void endProgram()
+{
+    if (g_endProgramHook)
+        g_endProgramHook();
+    else if (g_menu)
+        g_menu->endProgram();
+    else
+        QCoreApplication::quit();
+}
+
+void setEndProgramHook(std::function<void()> hook)
+{
+    g_endProgramHook = std::move(hook);
 }
 
 }  // namespace korvel

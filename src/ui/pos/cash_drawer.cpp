@@ -1,12 +1,11 @@
 #include "ui/pos/cash_drawer.h"
 
 #include "core/app/app_state.h"
-#include "core/app/data_home.h"
 #include "core/app/dialog_service.h"
+#include "core/app/drawer_port.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSerialPort>
 
 using namespace Qt::StringLiterals;
@@ -24,21 +23,6 @@ const Tr kNotAPortNumber {u"ไฟล์พอร์ตลิ้นชักเ�
     u"ໄຟລ໌ພອດລິ້ນຊັກເກັບເງິນ %1 ຕ້ອງມີເລກພອດຂອງລິ້ນຊັກ (0 ຄືບໍ່ໃຊ້) ແຕ່ມີ \"%2\""_s};
 const Tr kPortFailed {u"เปิดลิ้นชักเก็บเงินที่พอร์ต %1 (%2) ไม่ได้: %3"_s, u"Cannot open the cash drawer on port %1 (%2): %3"_s,
     u"ເປີດລິ້ນຊັກເກັບເງິນທີ່ພອດ %1 (%2) ບໍ່ໄດ້: %3"_s};
-
-// APP_CASH.txt; the settings screen may have written it in other letter case.
-QString portFilePath(const QString& dataFolder)
-{
-    const QString path = cashPortFilePath(dataFolder);
-    if (QFileInfo::exists(path))
-        return path;
-    const QString name = QFileInfo(path).fileName();
-    const QStringList files = QDir(dataFolder).entryList(QDir::Files);
-    for (const QString& file : files) {
-        if (file.compare(name, Qt::CaseInsensitive) == 0)
-            return dataFolder + file;
-    }
-    return path;
-}
 
 bool writeOneByte(const QString& device, QString* error)
 {
@@ -90,19 +74,16 @@ QString drawerDevice(const QString& dataFolder, int port)
 DrawerResult OpenCashDrawer(int highestPort)
 {
     const QString folder = appState().data_folder;
-    const QString path = portFilePath(folder);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        showError(caption(kFileUnreadable).arg(QDir::toNativeSeparators(path), file.errorString()));
+    const DrawerPortFile file = readDrawerPortFile(folder);
+    if (!file.readable) {
+        showError(caption(kFileUnreadable).arg(QDir::toNativeSeparators(file.path), file.error));
         return {};
     }
-    const QString text = QString::fromUtf8(file.readAll()).trimmed();
-    bool ok = false;
-    const int port = text.toInt(&ok);
-    if (!ok) {
-        showError(caption(kNotAPortNumber).arg(QDir::toNativeSeparators(path), text));
+    if (!file.port) {
+        showError(caption(kNotAPortNumber).arg(QDir::toNativeSeparators(file.path), file.text));
         return {};
     }
+    const int port = *file.port;
     if (port == 0)
         return {DrawerOutcome::NoDrawer, port};
     if (port < 1 || port > highestPort)

@@ -5,7 +5,7 @@
 class QSerialPort;
 
 // The cash drawer hangs on a serial port and opens when it receives the
-// character "0". The port number is the whole text of APP_CASH.txt in the
+// character "0". The port number is the whole text of the port file in the
 // data folder ("0" no drawer, "1" to "8"), read anew at every use. Which
 // device a port number means is the platform's serial port of that number
 // (Windows COMn, elsewhere /dev/ttyS<n-1>) unless APP_PORTS.txt in the data

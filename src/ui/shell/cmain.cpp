@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -125,6 +126,11 @@ void Tmain::applyMenuCaptions()
         else
             action->setText(text);
     }
+}
+
+void Tmain::endProgram()
+{
+    close();
 }
 
 QAction* Tmain::command(const QString& name) const

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -32,6 +33,7 @@ public:
     QAction* command(const QString& name) const;
     void setCommandEnabled(const QString& name, bool enabled) override;
     void restrictMenu() override;
+    void endProgram() override;
     // What choosing a menu command does.
     void runCommand(const QString& name);
     // Replaces what a command opens (tests).
@@ -40,6 +42,7 @@ public:
     QWidget* openScreen(const QString& name) const;
 
     QString startupError() const { return m_startupError; }
+
 
 Q_SIGNALS:
     // The window closed and the backup was made: the program ends.

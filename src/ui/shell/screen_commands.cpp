@@ -4,7 +4,10 @@
 #include "ui/backoffice/ccheck_head.h"
 #include "ui/pos/cPoke.h"
 #include "ui/pos/cpos_quick.h"
+#include "ui/registry/cRef_Office_Sql.h"
+#include "ui/registry/cRef_Sys_Sql.h"
 #include "ui/registry/cRef_declare.h"
+#include "ui/registry/cref_exc_mon.h"
 #include "ui/shell/caboutme.h"
 #include "ui/users/cpassword_advance.h"
 
@@ -24,6 +27,9 @@ QHash<QString, ScreenCommand> screenCommands()
     // One print settings window for the run, shown again by its command.
     commands.insert(u"mmref_print"_s, {[] { return TRef_Print::shared(); }, false});
     commands.insert(u"mmref_short"_s, {[] { return new TRef_declare; }, false});
+    commands.insert(u"mmref_office"_s, {[] { return new TRef_Office_Sql; }, false});
+    commands.insert(u"mmref_sys"_s, {[] { return new TRef_Sys_Sql; }, false});
+    commands.insert(u"mmref_exc_mon"_s, {[] { return new Tref_exc_mon; }, false});
     return commands;
 }
 
