@@ -3,6 +3,7 @@
 #include "core/app/app_state.h"
 #include "core/app/data_home.h"
 #include "core/app/dialog_service.h"
+#include "core/app/text_excerpt.h"
 
 #include <QDir>
 #include <QFile>
@@ -96,11 +97,11 @@ DrawerResult OpenCashDrawer(int highestPort)
         showError(caption(kFileUnreadable).arg(QDir::toNativeSeparators(path), file.errorString()));
         return {};
     }
-    const QString text = QString::fromUtf8(file.readAll()).trimmed();
+    const QByteArray content = file.readAll().trimmed();
     bool ok = false;
-    const int port = text.toInt(&ok);
+    const int port = QString::fromUtf8(content).toInt(&ok);
     if (!ok) {
-        showError(caption(kNotAPortNumber).arg(QDir::toNativeSeparators(path), text));
+        showError(caption(kNotAPortNumber).arg(QDir::toNativeSeparators(path), printableExcerpt(content)));
         return {};
     }
     if (port == 0)
@@ -111,7 +112,7 @@ DrawerResult OpenCashDrawer(int highestPort)
     const QString device = drawerDevice(folder, port);
     QString error;
     if (!writeOneByte(device, &error)) {
-        showError(caption(kPortFailed).arg(QString::number(port), device, error));
+        showError(caption(kPortFailed).arg(QString::number(port), printableExcerpt(device.toUtf8(), 120), error));
         return {DrawerOutcome::Failed, port};
     }
     return {DrawerOutcome::Opened, port};
