@@ -1,5 +1,6 @@
-// The shop's data when things go wrong around the program: korvel-setup over
-// an existing shop or on a disk that cannot take every file.
+// The shop's data when things go wrong around the program: a write that fails
+// for want of space or permission, and korvel-setup over an existing shop or
+// on a disk that cannot take every file.
 #include "core/app/app_state.h"
 #include "core/db/connection.h"
 #include "core/db/data_folder_setup.h"
@@ -17,10 +18,16 @@
 
 using namespace Qt::StringLiterals;
 using korvel::Db;
+using korvel::Tr;
+using korvel::Tx;
+using korvel::WriteFailure;
 using korvel::test::ScriptedDialogs;
 using korvel::test::TempDataFolder;
 
 namespace {
+
+const Tr kScreenMessage {
+    u"ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่"_s, u"Cannot post bill now ...  another user in used."_s, {}};
 
 // Every file of a folder with its size, to see that nothing changed.
 QMap<QString, qint64> filesOf(const QString& folder)
@@ -66,12 +73,59 @@ class TestDataSafety : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void writeFailureSaysWhatIsWrong_data();
+    void writeFailureSaysWhatIsWrong();
     void forceRefusesWhileATillHasTheDatabaseOpen();
     void forceMovesTheEarlierDatabaseAside();
     void failedWriteLeavesTheFolderAsItWas();
     void providerOnlyWritesNothingElse_data();
     void providerOnlyWritesNothingElse();
 };
+
+// A write that fails for want of space, permission or a sound file says so
+// in the screen language and names the file; any other failure shows the
+// screen's own message.
+void TestDataSafety::writeFailureSaysWhatIsWrong_data()
+{
+    QTest::addColumn<QString>("condition");
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<QString>("said");  // empty: the screen's own message
+    QTest::newRow("disk full") << u"PRAGMA max_page_count = %1"_s << int(WriteFailure::DiskFull)
+                               << u"Cannot save: the disk that holds the database %1 is full."_s;
+    QTest::newRow("read-only file") << u"PRAGMA query_only = 1"_s << int(WriteFailure::NoPermission)
+                                    << u"Cannot save: the database %1 or its folder may not be written"_s;
+    QTest::newRow("a rule of the data") << QString() << int(WriteFailure::Other) << QString();
+}
+
+void TestDataSafety::writeFailureSaysWhatIsWrong()
+{
+    QFETCH(QString, condition);
+    QFETCH(int, failure);
+    QFETCH(QString, said);
+    TempDataFolder folder;
+    folder.setSetting(u"langque"_s, u"1"_s);
+    Db db(u"test"_s, folder.databasePath());
+    if (!condition.isEmpty()) {
+        const int pages = db.scalar(u"PRAGMA page_count"_s).toInt();
+        QVERIFY(QSqlQuery(db.handle()).exec(condition.arg(pages)));
+    }
+    ScriptedDialogs dialogs;
+
+    // Enough text for new pages; without a condition the second row breaks the unique key.
+    const bool written = db.write(kScreenMessage, [](Tx& tx) {
+        const QString note = QString(20000, u'x');
+        tx.exec(u"insert into invoice (inv_no, cust_name) values ('BILL1000001', :note)"_s, {{u":note"_s, note}});
+        tx.exec(u"insert into invoice (inv_no, cust_name) values ('BILL1000001', :note)"_s, {{u":note"_s, note}});
+    });
+
+    QVERIFY(!written);
+    QCOMPARE(int(db.lastWrite().failure), failure);
+    QCOMPARE(dialogs.shown.size(), 1);
+    const QString expected =
+        said.isEmpty() ? kScreenMessage.en : said.arg(QDir::toNativeSeparators(folder.databasePath()));
+    QVERIFY2(dialogs.shown[0].text.startsWith(expected), qPrintable(dialogs.shown[0].text));
+    QCOMPARE(db.scalar(u"select count(*) from invoice"_s).toInt(), 0);
+}
 
 // --force never pulls a database from under a till that has it open.
 void TestDataSafety::forceRefusesWhileATillHasTheDatabaseOpen()
@@ -87,7 +141,7 @@ void TestDataSafety::forceRefusesWhileATillHasTheDatabaseOpen()
     QCOMPARE(setup.exitCode, 1);
     QVERIFY2(setup.err.contains(u"is open in a program"_s), qPrintable(setup.err));
     QVERIFY(!setup.out.contains(u"Created"_s));
-    QVERIFY(till.tryWrite([](korvel::Tx& tx) { tx.exec(u"update que set que_id = que_id"_s); }));
+    QVERIFY(till.rewriteNothing());
     QStringList expected = before.keys() << u"data.s3db-shm"_s << u"data.s3db-wal"_s;
     expected.sort();
     QCOMPARE(filesOf(folder.path()).keys(), expected);
