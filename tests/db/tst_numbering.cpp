@@ -228,12 +228,22 @@ void TestNumbering::nextNumber_data()
         << QStringList {kNotNumber, kCannotEnglish} << kEnglishTitle << kEnglishPrompt;
     QTest::newRow("lao asks in thai") << u"2"_s << u""_s << u"000007"_s << u"ABCD4000007"_s << true << QStringList()
                                       << kThaiTitle << kThaiPrompt;
-    QTest::newRow("counter that is no number")
-        << u"0"_s << u"ABCD40000x1"_s << none << u""_s << false << QStringList {kCannotThai} << none << none;
-    QTest::newRow("short counter") << u"0"_s << u"ABCD4041"_s << none << u"ABCD4000042"_s << false << QStringList()
-                                   << none << none;
-    QTest::newRow("full series") << u"0"_s << u"ABCD4999999"_s << none << u"ABCD41000000"_s << false
-                                 << QStringList {kCannotThai} << none << none;
+    // A counter the series cannot continue says what is wrong and where to set it.
+    const QString badCounter = u"เลขที่ใบสำคัญล่าสุดของชุด ABCD4 คือ \"%1\" ซึ่งไม่ได้ลงท้ายด้วยเลข 6 หลัก จึงออกเลขใหม่ไม่ได้\n"
+                               u"ให้แก้เลขนี้ที่เมนู กำหนดเลขใบสำคัญ (Fix Head Bill): ABCD4 ตามด้วยเลข 6 หลักของใบล่าสุด "
+                               u"เช่น ABCD4000005"_s;
+    QTest::newRow("counter that is no number") << u"0"_s << u"ABCD40000x1"_s << none << u""_s << false
+                                               << QStringList {badCounter.arg(u"ABCD40000x1"_s)} << none << none;
+    QTest::newRow("counter a digit short") << u"0"_s << u"ABCD400005"_s << none << u""_s << false
+                                           << QStringList {badCounter.arg(u"ABCD400005"_s)} << none << none;
+    QTest::newRow("counter a digit long") << u"0"_s << u"ABCD40000051"_s << none << u""_s << false
+                                          << QStringList {badCounter.arg(u"ABCD40000051"_s)} << none << none;
+    QTest::newRow("full series, in English")
+        << u"1"_s << u"ABCD4999999"_s << none << u""_s << false
+        << QStringList {u"The series ABCD4 is full (ABCD4999999 was its last number), so no new number can be "
+                        u"issued.\nGive these documents a new four-letter prefix in the system settings (Setup), "
+                        u"then open this screen again."_s}
+        << none << none;
 }
 
 void TestNumbering::nextNumber()

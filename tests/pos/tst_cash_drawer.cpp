@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
@@ -158,6 +159,10 @@ void TestCashDrawer::openCashDrawer_data()
                                   << u"APP_CASH.txt"_s;
     QTest::newRow("empty file") << QByteArray("") << 8 << u"3=%1"_s << failed << QByteArray() << u"APP_CASH.txt"_s;
     QTest::newRow("no file") << QByteArray() << 8 << u"3=%1"_s << failed << QByteArray() << u"APP_CASH.txt"_s;
+    QByteArray binary(64 * 1024, '\0');
+    for (qsizetype i = 0; i < binary.size(); ++i)
+        binary[i] = char((i * 37 + 11) % 256);
+    QTest::newRow("64 KiB of binary data") << binary << 8 << u"3=%1"_s << failed << QByteArray() << u" bytes)"_s;
 }
 
 void TestCashDrawer::openCashDrawer()
@@ -189,6 +194,11 @@ void TestCashDrawer::openCashDrawer()
     if (!error.isEmpty()) {
         QCOMPARE(dialogs.shown[0].kind, ScriptedDialogs::Kind::Error);
         QVERIFY2(dialogs.shown[0].text.contains(error), qPrintable(dialogs.shown[0].text));
+        // Whatever the file holds, the box quotes a short printable excerpt of it.
+        const QString text = dialogs.shown[0].text;
+        QVERIFY2(text.size() < 400, qPrintable(text.left(400)));
+        QVERIFY2(std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isPrint() || c == u'\n'; }),
+            qPrintable(text.left(400)));
     }
     // The port was closed after its one write: another program may take it.
     QSerialPort other(pty.writeEnd());

@@ -9,10 +9,13 @@
 #include "ui/users/cpassword_pos.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -116,6 +119,7 @@ private Q_SLOTS:
     void quickSaleButtons();
     void failedWriteLeavesStoredAndShownAlike_data();
     void failedWriteLeavesStoredAndShownAlike();
+    void databaseThatMayNotBeWritten();
     void twoHundredLines();
     void gridNumbersFollowLanguage_data();
     void gridNumbersFollowLanguage();
@@ -887,6 +891,44 @@ void TestPosQuick::failedWriteLeavesStoredAndShownAlike()
 }
 
 // ---- A long bill ----
+
+// A till whose database may not be written says so at every bill start, not
+// that another user holds a lock, and asks the first number of the series
+// only once.
+void TestPosQuick::databaseThatMayNotBeWritten()
+{
+    TempDataFolder folder;
+    folder.setSetting(u"langque"_s, u"1"_s);
+    ScriptedDialogs dialogs;
+    TillDriver till(dialogs);
+    for (const QString& name : QSqlDatabase::connectionNames()) {
+        if (name.startsWith(u"Tpos_quick#"_s))
+            QVERIFY(QSqlQuery(QSqlDatabase::database(name)).exec(u"PRAGMA query_only = 1"_s));
+    }
+    dialogs.inputs.enqueue(u"000500"_s);
+    dialogs.inputs.enqueue(u"000500"_s);
+
+    till.startWalkIn();
+    till.startWalkIn();
+
+    int asked = 0;
+    QStringList said;
+    for (const auto& box : dialogs.shown) {
+        if (box.kind == ScriptedDialogs::Kind::Input)
+            ++asked;
+        else
+            said << box.text;
+    }
+    QCOMPARE(asked, 1);
+    QCOMPARE(said.size(), 2);
+    for (const QString& text : said) {
+        QVERIFY2(text.startsWith(u"Cannot save: the database %1 or its folder may not be written"_s.arg(
+                     QDir::toNativeSeparators(folder.databasePath()))),
+            qPrintable(text));
+    }
+    QCOMPARE(count(u"select count(*) from invoice"_s), 0);
+    QVERIFY(!till.screen().bill().isOpen());
+}
 
 void TestPosQuick::twoHundredLines()
 {

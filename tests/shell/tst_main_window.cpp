@@ -2,12 +2,14 @@
 // the backup when it closes.
 #include "core/app/app_state.h"
 #include "core/app/clock.h"
+#include "core/db/connection.h"
 #include "core/users/menu_permissions.h"
 #include "scripted_dialogs.h"
 #include "temp_data_folder.h"
 #include "ui/shell/cmain.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QSignalSpy>
@@ -41,6 +43,7 @@ private Q_SLOTS:
     void secondQuickSaleRefused();
     void closingBacksUpTheDatabaseInUse();
     void closingWithUnknownLanguageGivesNoAdvice();
+    void closingOnADamagedDatabaseKeepsTheGoodBackup();
     void missingProviderStillOpens();
 };
 
@@ -154,7 +157,12 @@ void TestMainWindow::closingBacksUpTheDatabaseInUse()
     QCOMPARE(dialogs.shown.size(), 2);
     QVERIFY2(dialogs.shown[0].text.startsWith(u"Copy Susceed..... to "_s), qPrintable(dialogs.shown[0].text));
     QVERIFY(dialogs.shown[0].text.endsWith(u"data0304.s3db"_s));
-    QVERIFY(dialogs.shown[1].text.startsWith(u"*** การ  Backup ข้้อมูล\n"_s));
+    // The advice names the program's own copy and the database in use, not a fixed drive.
+    const QString advice = dialogs.shown[1].text;
+    QVERIFY2(advice.startsWith(u"*** การ Backup ข้อมูล\n"_s), qPrintable(advice));
+    QVERIFY2(advice.contains(QDir::toNativeSeparators(backup)), qPrintable(advice));
+    QVERIFY2(advice.contains(QDir::toNativeSeparators(folder.path() + u"shop2.s3db"_s)), qPrintable(advice));
+    QVERIFY2(!advice.contains(u"Drive C"_s), qPrintable(advice));
 }
 
 void TestMainWindow::closingWithUnknownLanguageGivesNoAdvice()
@@ -168,6 +176,47 @@ void TestMainWindow::closingWithUnknownLanguageGivesNoAdvice()
     }
     QCOMPARE(dialogs.shown.size(), 1);  // the copy message only
     QVERIFY(dialogs.shown[0].text.startsWith(u"Copy Susceed"_s));
+}
+
+// Damage in a table's pages passes start-up; at closing the copy fails its
+// check, the day's good backup stays, and the box says what to do instead of
+// advising to copy the damaged file.
+void TestMainWindow::closingOnADamagedDatabaseKeepsTheGoodBackup()
+{
+    TempDataFolder folder;
+    korvel::setClockForTesting([] { return QDateTime(QDate(2026, 4, 3), QTime(18, 0)); });
+    const QString backup = folder.path() + u"backup/data0304.s3db"_s;
+    int productPage = 0;
+    {
+        ScriptedDialogs dialogs;
+        Tmain window;
+        window.close();
+        korvel::Db db(u"root"_s, folder.databasePath());
+        productPage = db.scalar(u"select rootpage from sqlite_master where name = 'product'"_s).toInt();
+    }
+    QFile good(backup);
+    QVERIFY(good.open(QIODevice::ReadOnly));
+    const QByteArray goodCopy = good.readAll();
+    good.close();
+    QFile database(folder.databasePath());
+    QVERIFY(database.open(QIODevice::ReadWrite));
+    QVERIFY(database.seek(qint64(productPage - 1) * 4096));
+    database.write(QByteArray(4096, '\x5a'));
+    database.close();
+
+    ScriptedDialogs dialogs;
+    {
+        Tmain window;
+        QVERIFY(window.startupError().isEmpty());
+        window.close();
+    }
+    QCOMPARE(dialogs.shown.size(), 1);
+    QCOMPARE(dialogs.shown[0].kind, ScriptedDialogs::Kind::Error);
+    QVERIFY2(
+        dialogs.shown[0].text.contains(u"เสียหาย"_s) && dialogs.shown[0].text.contains(QDir::toNativeSeparators(backup)),
+        qPrintable(dialogs.shown[0].text));
+    QVERIFY(good.open(QIODevice::ReadOnly));
+    QCOMPARE(good.readAll(), goodCopy);
 }
 
 void TestMainWindow::missingProviderStillOpens()

@@ -37,4 +37,13 @@ QString setupCommandHint(const QString& dataFolder)
     return u"korvel-setup --data-dir \"%1\" --demo"_s.arg(QDir::toNativeSeparators(QDir::cleanPath(dataFolder)));
 }
 
+QString providerCommandHint(const QString& dataFolder, const QString& database)
+{
+    QString command =
+        u"korvel-setup --data-dir \"%1\" --provider-only"_s.arg(QDir::toNativeSeparators(QDir::cleanPath(dataFolder)));
+    if (!database.isEmpty())
+        command += u" --database \"%1\""_s.arg(QDir::toNativeSeparators(database));
+    return command;
+}
+
 }  // namespace korvel

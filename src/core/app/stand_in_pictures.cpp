@@ -1,15 +1,29 @@
 #include "core/app/stand_in_pictures.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
 namespace korvel {
 namespace {
+
+// Writes the whole picture or nothing: the file is complete only when it is
+// on disk (a full disk fails here instead of leaving an empty picture).
+bool saveImage(const QImage& image, const QString& path, const char* format, int quality)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, format, quality))
+        return false;
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
 
 QFont pictureFont(int pixelSize, bool bold = true)
 {
@@ -33,7 +47,7 @@ bool saveTile(const QString& path, QSize size, QColor background, QColor ink, co
     painter.setPen(ink);
     painter.drawText(image.rect().adjusted(6, 6, -6, -6), Qt::AlignCenter | Qt::TextWordWrap, text);
     painter.end();
-    return image.save(path, format, 92);
+    return saveImage(image, path, format, 92);
 }
 
 bool drawBanknote(const QString& path, const QString& value, QColor colour, bool coin)
@@ -52,7 +66,7 @@ bool drawBanknote(const QString& path, const QString& value, QColor colour, bool
     painter.setFont(pictureFont(coin ? 18 : 24));
     painter.drawText(image.rect(), Qt::AlignCenter, value);
     painter.end();
-    return image.save(path, "JPG", 92);
+    return saveImage(image, path, "JPG", 92);
 }
 
 }  // namespace
@@ -86,7 +100,7 @@ QStringList drawStandInPictures(const QString& dataFolder)
     {
         QImage black(QSize(1024, 712), QImage::Format_RGB32);
         black.fill(QColor(0x101418));
-        check(black.save(folder + u"black.jpg"_s, "JPG", 90), u"black.jpg"_s);
+        check(saveImage(black, folder + u"black.jpg"_s, "JPG", 90), u"black.jpg"_s);
     }
     check(saveTile(folder + u"pict_help.jpg"_s, QSize(160, 120), QColor(0xfff8e1), QColor(0xf57f17),
               u"Korvel\nช่วยเหลือ"_s, 20),

@@ -2,6 +2,7 @@
 
 #include "core/app/app_state.h"
 #include "core/app/dialog_service.h"
+#include "core/db/database_file.h"
 #include "core/db/file_system.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QSqlError>
 
 #include <atomic>
+#include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
 
@@ -84,7 +86,52 @@ QString walHeldMessage(const QString& databasePath)
            u"rollback journal."_s.arg(QDir::toNativeSeparators(databasePath));
 }
 
+// By the engine's primary result code (the low byte of an extended one).
+WriteFailure writeFailureOf(int engineCode)
+{
+    switch (engineCode & 0xff) {
+    case SQLITE_FULL: return WriteFailure::DiskFull;
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN: return WriteFailure::NoPermission;  // the journal cannot be made
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return WriteFailure::Damaged;
+    default: return WriteFailure::Other;
+    }
+}
+
 }  // namespace
+
+Tr writeFailureMessage(const WriteResult& result, const Tr& screenMessage, const QString& databasePath)
+{
+    const QString file = QDir::toNativeSeparators(databasePath);
+    switch (result.failure) {
+    case WriteFailure::DiskFull:
+        return Tr {u"บันทึกไม่ได้ เพราะดิสก์ที่เก็บฐานข้อมูล %1 เต็ม\nลบแฟ้มที่ไม่ใช้ออกจากดิสก์นั้นให้มีที่ว่าง แล้วลองใหม่อีกครั้ง"_s.arg(file),
+            u"Cannot save: the disk that holds the database %1 is full.\nFree some space on that disk, then try again."_s
+                .arg(file),
+            u"ບັນທຶກບໍ່ໄດ້ ເພາະດິສທີ່ເກັບຖານຂໍ້ມູນ %1 ເຕັມ\nລຶບແຟ້ມທີ່ບໍ່ໃຊ້ອອກຈາກດິສນັ້ນໃຫ້ມີບ່ອນຫວ່າງ ແລ້ວລອງໃໝ່ອີກຄັ້ງ"_s.arg(file)};
+    case WriteFailure::NoPermission:
+        return Tr {
+            u"บันทึกไม่ได้ เพราะไม่มีสิทธิ์เขียนฐานข้อมูล %1 หรือโฟลเดอร์ของแฟ้มนี้ (อ่านได้อย่างเดียว)\nให้ผู้ดูแลเครื่องเปิดสิทธิ์เขียนแฟ้มและโฟลเดอร์นี้ แล้วเปิดโปรแกรมใหม่"_s
+                .arg(file),
+            u"Cannot save: the database %1 or its folder may not be written (read-only or no permission).\nHave whoever manages this computer allow writing to the file and its folder, then start the program again."_s
+                .arg(file),
+            u"ບັນທຶກບໍ່ໄດ້ ເພາະບໍ່ມີສິດຂຽນຖານຂໍ້ມູນ %1 ຫຼື ໂຟນເດີຂອງແຟ້ມນີ້ (ອ່ານໄດ້ຢ່າງດຽວ)\nໃຫ້ຜູ້ດູແລເຄື່ອງເປີດສິດຂຽນແຟ້ມ ແລະ ໂຟນເດີນີ້ ແລ້ວເປີດໂປຣແກຣມໃໝ່"_s
+                .arg(file)};
+    case WriteFailure::Damaged:
+        return Tr {
+            u"บันทึกไม่ได้ เพราะฐานข้อมูล %1 เสียหาย\nปิดโปรแกรม Korvel ทุกเครื่อง แล้วนำสำเนาสำรองล่าสุดในโฟลเดอร์ backup กลับมาใช้"_s
+                .arg(file),
+            u"Cannot save: the database %1 is damaged.\nClose Korvel on every computer, then restore the newest copy from the backup folder."_s
+                .arg(file),
+            u"ບັນທຶກບໍ່ໄດ້ ເພາະຖານຂໍ້ມູນ %1 ເສຍຫາຍ\nປິດໂປຣແກຣມ Korvel ທຸກເຄື່ອງ ແລ້ວນຳສຳເນົາສຳຮອງລ່າສຸດໃນໂຟນເດີ backup ກັບມາໃຊ້"_s.arg(
+                file)};
+    case WriteFailure::None:
+    case WriteFailure::Other: break;
+    }
+    return screenMessage;
+}
 
 void setNetworkProbe(NetworkProbe probe)
 {
@@ -96,7 +143,7 @@ QString networkMarkPath(const QString& databasePath)
     return databasePath + u"-network"_s;
 }
 
-bool runStatement(QSqlQuery& query, const QString& sql, const Binds& binds, QString* error)
+bool runStatement(QSqlQuery& query, const QString& sql, const Binds& binds, QString* error, int* engineCode)
 {
     bool ok = true;
     if (binds.isEmpty()) {
@@ -111,6 +158,8 @@ bool runStatement(QSqlQuery& query, const QString& sql, const Binds& binds, QStr
     }
     if (!ok && error)
         *error = query.lastError().text() + u" ["_s + sql.simplified() + u']';
+    if (!ok && engineCode)
+        *engineCode = query.lastError().nativeErrorCode().toInt();
     return ok;
 }
 
@@ -121,8 +170,9 @@ QSqlQuery Tx::exec(const QString& sql, const Binds& binds)
     QSqlQuery query(m_db.handle());
     query.setForwardOnly(true);
     QString error;
-    if (!runStatement(query, sql, binds, &error))
-        throw DbError(error);
+    int code = 0;
+    if (!runStatement(query, sql, binds, &error, &code))
+        throw DbError(error, code);
     return query;
 }
 
@@ -184,13 +234,15 @@ QSqlQuery& Statement::run(const Binds& binds)
         m_query = QSqlQuery(m_db.handle());
         m_query.setForwardOnly(true);
         if (!m_db.isOpen() || !m_query.prepare(m_sql))
-            throw DbError(m_query.lastError().text() + u" ["_s + m_sql.simplified() + u']');
+            throw DbError(m_query.lastError().text() + u" ["_s + m_sql.simplified() + u']',
+                m_query.lastError().nativeErrorCode().toInt());
         m_prepared = true;
     }
     for (const auto& [name, value] : binds)
         m_query.bindValue(name, value);
     if (!m_query.exec())
-        throw DbError(m_query.lastError().text() + u" ["_s + m_sql.simplified() + u']');
+        throw DbError(m_query.lastError().text() + u" ["_s + m_sql.simplified() + u']',
+            m_query.lastError().nativeErrorCode().toInt());
     return m_query;
 }
 
@@ -234,6 +286,12 @@ void Db::open()
         m_openError = u"database file not found: "_s + m_path;
         return;
     }
+    // The engine would take an empty or foreign file for a new database and
+    // write its own header into it.
+    if (!hasDatabaseHeader(m_path)) {
+        m_openError = u"not a database file: "_s + m_path;
+        return;
+    }
     m_db.setDatabaseName(m_path);
     m_db.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT="_s + QString::number(BusyTimeoutMs));
     if (!m_db.open()) {
@@ -241,6 +299,15 @@ void Db::open()
         return;
     }
     QSqlQuery pragma(m_db);
+    // Nothing is written (journal, settings) into a database of another program.
+    if (!pragma.exec(u"select 1 from sqlite_master where type = 'table' and name = 'velmsys'"_s) || !pragma.next()) {
+        m_openError = pragma.lastError().isValid() ? pragma.lastError().text()
+                                                   : u"not a Korvel database (no table velmsys): "_s + m_path;
+        pragma.finish();
+        m_db.close();
+        return;
+    }
+    pragma.finish();
     // A sale the cashier has seen must survive a power cut.
     pragma.exec(u"PRAGMA synchronous = FULL"_s);
     if (!chooseJournal())
@@ -311,26 +378,30 @@ QVariant Db::scalar(const QString& sql, const Binds& binds, const QVariant& fall
 WriteResult Db::tryWrite(const std::function<void(Tx&)>& body)
 {
     WriteResult result;
+    int code = 0;
     if (!isOpen()) {
         result.error = m_openError;
-        return result;
+        result.failure = WriteFailure::Other;
+        return m_lastWrite = result;
     }
     Q_ASSERT(!m_inTransaction);
     QSqlQuery control(m_db);
     if (!control.exec(u"BEGIN IMMEDIATE"_s)) {
         result.error = control.lastError().text();
-        return result;
+        result.failure = writeFailureOf(control.lastError().nativeErrorCode().toInt());
+        return m_lastWrite = result;
     }
     m_inTransaction = true;
     try {
         Tx tx(*this);
         body(tx);
         if (!control.exec(u"COMMIT"_s))
-            throw DbError(control.lastError().text());
+            throw DbError(control.lastError().text(), control.lastError().nativeErrorCode().toInt());
         m_inTransaction = false;
         result.committed = true;
     } catch (const DbError& e) {
         result.error = e.message();
+        code = e.engineCode();
     } catch (const std::exception& e) {
         result.error = QString::fromUtf8(e.what());
     }
@@ -338,14 +409,26 @@ WriteResult Db::tryWrite(const std::function<void(Tx&)>& body)
         control.exec(u"ROLLBACK"_s);
         m_inTransaction = false;
     }
-    return result;
+    if (!result.committed)
+        result.failure = writeFailureOf(code);
+    return m_lastWrite = result;
+}
+
+WriteResult Db::rewriteNothing()
+{
+    return tryWrite([](Tx& tx) { tx.exec(u"update que set que_id = que_id where que_id = 1"_s); });
+}
+
+Tr Db::lastWriteMessage(const Tr& screenMessage) const
+{
+    return writeFailureMessage(m_lastWrite, screenMessage, m_path);
 }
 
 bool Db::write(const Tr& failure, const std::function<void(Tx&)>& body)
 {
     const WriteResult result = tryWrite(body);
     if (!result.committed)
-        inform(failure);
+        inform(lastWriteMessage(failure));
     return result.committed;
 }
 

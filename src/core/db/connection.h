@@ -33,11 +33,17 @@ inline QString textValue(const QString& value)
 // A failed statement inside a write; Db::write() catches it and rolls back.
 class DbError : public std::runtime_error {
 public:
-    explicit DbError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) { }
+    explicit DbError(const QString& message, int engineCode = 0)
+        : std::runtime_error(message.toStdString()), m_message(message), m_engineCode(engineCode)
+    {
+    }
     QString message() const { return m_message; }
+    // The database engine's result code, or 0 when the failure is the program's own.
+    int engineCode() const { return m_engineCode; }
 
 private:
     QString m_message;
+    int m_engineCode = 0;
 };
 
 class Db;
@@ -69,12 +75,28 @@ private:
     Db& m_db;
 };
 
+// Why a write failed, as far as the user can act on it.
+enum class WriteFailure {
+    None,
+    Other,         // another workstation's lock, a rule of the data, the program's own check
+    DiskFull,      // no space left for the database or its journal
+    NoPermission,  // the file or its folder may not be written (read-only, permissions)
+    Damaged,       // the database file is damaged
+};
+
 // The outcome of a write.
 struct WriteResult {
     bool committed = false;
     QString error;  // what failed, for logs and tests; never shown as is
+    WriteFailure failure = WriteFailure::None;
     explicit operator bool() const { return committed; }
 };
+
+// The message for a failed write: `screenMessage` (a screen's own words,
+// which ask the user to try again) unless the disk is full, the file may not
+// be written or is damaged, where trying again cannot help; those name the
+// database file and say what to do.
+Tr writeFailureMessage(const WriteResult& result, const Tr& screenMessage, const QString& databasePath);
 
 // A screen's own connection to the database file. Each instance opens its
 // own named connection (owner + a running number), so two screens never
@@ -112,6 +134,13 @@ public:
     bool write(const Tr& failure, const std::function<void(Tx&)>& body);
     // The same without a message.
     WriteResult tryWrite(const std::function<void(Tx&)>& body);
+    // A write that changes nothing (the counter row rewritten as it stands):
+    // whether the file can be written at all.
+    WriteResult rewriteNothing();
+    // The outcome of the last write on this connection.
+    const WriteResult& lastWrite() const { return m_lastWrite; }
+    // The message for the last write's failure (see writeFailureMessage).
+    Tr lastWriteMessage(const Tr& screenMessage) const;
 
     bool inTransaction() const { return m_inTransaction; }
 
@@ -128,6 +157,7 @@ private:
     QString m_journalMode;
     QSqlDatabase m_db;
     bool m_inTransaction = false;
+    WriteResult m_lastWrite;
 };
 
 // A statement kept prepared on its connection and run again with new values.
@@ -163,7 +193,8 @@ Binds updateBinds(const Row& values);
 QStringList columnsOf(const Row& row);
 
 // Prepares and runs a statement with its binds on a connection; returns
-// false with the error text on failure. Shared by Db and Tx.
-bool runStatement(QSqlQuery& query, const QString& sql, const Binds& binds, QString* error);
+// false with the error text (and the engine's result code) on failure.
+// Shared by Db and Tx.
+bool runStatement(QSqlQuery& query, const QString& sql, const Binds& binds, QString* error, int* engineCode = nullptr);
 
 }  // namespace korvel

@@ -12,7 +12,7 @@ namespace korvel {
 struct DataFolderOptions {
     QString folder;      // the data folder to create or fill
     bool demo = false;   // add the demo shop
-    bool force = false;  // replace an existing database
+    bool force = false;  // make a new database where one exists, moving the old one aside
     QString adminPassword = defaultAdminPassword();
     std::optional<ShopSize> generate;  // fill the database with a generated shop
 
@@ -22,17 +22,30 @@ struct DataFolderOptions {
 struct DataFolderResult {
     bool ok = false;
     QString databasePath;
+    QString movedAside;  // where the earlier database went (with --force)
     QString error;
 };
 
 // Creates a ready data folder: data.s3db from the schema and seed (and the
 // demo rows), APP_PROVIDER.txt naming it, APP_CASH.txt holding "0", the
 // folders backup/, CSV/, picture/, pict_button/, pict_money/ and the stand-in
-// pictures. Refuses to replace an existing database unless `force`. With
-// `generate`, the database is filled with a generated shop (generateShop)
-// before it is put in place.
+// pictures. With `generate`, the database is filled with a generated shop
+// (generateShop).
+//
+// Everything is made in a folder aside and moved in only when every file has
+// been written; a failure leaves the data folder as it was. Files the folder
+// already has (the shop's pictures, APP_CASH.txt) are kept.
+//
+// An existing database is never deleted: without `force` the set-up refuses;
+// with `force` it refuses while any program has the database open, and
+// otherwise moves it aside under a dated name (movedAside).
 // Needs a QGuiApplication (the pictures are drawn with fonts).
 DataFolderResult createDataFolder(const DataFolderOptions& options);
+
+// Writes APP_PROVIDER.txt of the data folder naming `database` (the
+// folder's data.s3db when empty), after checking that it is a Korvel
+// database. Changes no other file.
+DataFolderResult writeProviderFile(const QString& folder, const QString& database = {});
 
 // The database file of a data folder made by createDataFolder().
 QString databaseFileIn(const QString& folder);

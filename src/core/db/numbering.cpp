@@ -1,6 +1,7 @@
 #include "core/db/numbering.h"
 
 #include "core/app/dialog_service.h"
+#include "core/app/text_excerpt.h"
 #include "core/db/connection.h"
 #include "core/db/document_kinds.h"
 
@@ -46,7 +47,7 @@ QString runningPart(qint64 value)
 struct Continuation {
     QString number;
     bool usable = false;
-    bool failed = false;  // the running part is no number, or the series is full
+    bool full = false;  // the series has issued its last number
 };
 
 Continuation continueCounter(const QString& counter)
@@ -54,15 +55,12 @@ Continuation continueCounter(const QString& counter)
     const QString last = counter.mid(5, kRunningDigits);
     const std::optional<qint64> value = integerValue(last);
     Continuation next;
-    if (!value) {
-        next.failed = true;
+    if (!value || !isRunningPart(last) || counter.size() != 5 + kRunningDigits)
         return next;
-    }
     // After 999999 the number would no longer fit its column: the series is full.
-    const bool full = *value >= kLastRunningNumber;
+    next.full = *value >= kLastRunningNumber;
     next.number = counter.left(5) + runningPart(*value + 1);
-    next.usable = isRunningPart(last) && !full;
-    next.failed = full;
+    next.usable = !next.full;
     return next;
 }
 
@@ -71,6 +69,34 @@ const Tr& cannotIssueMessage()
     static const Tr text {u" ยังไม่สามารถกำหนดเลขที่ใบสำคัญตอนนี้ได้ ... รอสักครู่ และดำเนินการใหม่อีกครั้ง"_s,
         u" Cannot Process Now.. Do it again..."_s, {}};
     return text;
+}
+
+// A counter of the series' head whose running part is not six digits
+// (typed short in the number set-up, or damaged).
+Tr badCounterMessage(const QString& head, const QString& counter)
+{
+    const QString shown = printableExcerpt(counter.toUtf8(), 20);
+    return Tr {u"เลขที่ใบสำคัญล่าสุดของชุด %1 คือ \"%2\" ซึ่งไม่ได้ลงท้ายด้วยเลข 6 หลัก จึงออกเลขใหม่ไม่ได้\n"
+               u"ให้แก้เลขนี้ที่เมนู กำหนดเลขใบสำคัญ (Fix Head Bill): %1 ตามด้วยเลข 6 หลักของใบล่าสุด เช่น %3"_s.arg(
+                   head, shown, head + u"000005"_s),
+        u"The last number of the series %1 is \"%2\", which does not end in six digits, so no new number can be "
+        u"issued.\nSet it in the number set-up (Fix Head Bill): %1 followed by the six digits of the last "
+        u"document, e.g. %3."_s.arg(head, shown, head + u"000005"_s),
+        u"ເລກທີ່ໃບສຳຄັນລ່າສຸດຂອງຊຸດ %1 ແມ່ນ \"%2\" ເຊິ່ງບໍ່ໄດ້ລົງທ້າຍດ້ວຍເລກ 6 ຫຼັກ ຈຶ່ງອອກເລກໃໝ່ບໍ່ໄດ້\n"
+        u"ໃຫ້ແກ້ເລກນີ້ທີ່ເມນູ ກຳຫນົດເລກໃບສຳຄັນ (Fix Head Bill): %1 ຕາມດ້ວຍເລກ 6 ຫຼັກຂອງໃບລ່າສຸດ ເຊັ່ນ %3"_s.arg(
+            head, shown, head + u"000005"_s)};
+}
+
+// A series that has issued its last six-digit number.
+Tr fullSeriesMessage(const QString& head, const QString& counter)
+{
+    return Tr {u"เลขที่ใบสำคัญชุด %1 ใช้ครบแล้ว (%2 เป็นเลขสุดท้าย) จึงออกเลขใหม่ไม่ได้\n"
+               u"ให้ตั้งอักษรนำหน้า 4 ตัวชุดใหม่ของเอกสารนี้ที่เมนู ตั้งค่าระบบการทำงาน / Setup แล้วเปิดหน้าจอนี้ใหม่"_s.arg(head, counter),
+        u"The series %1 is full (%2 was its last number), so no new number can be issued.\n"
+        u"Give these documents a new four-letter prefix in the system settings (Setup), then open this screen "
+        u"again."_s.arg(head, counter),
+        u"ເລກທີ່ໃບສຳຄັນຊຸດ %1 ໃຊ້ຄົບແລ້ວ (%2 ເປັນເລກສຸດທ້າຍ) ຈຶ່ງອອກເລກໃໝ່ບໍ່ໄດ້\n"
+        u"ໃຫ້ຕັ້ງອັກສອນນຳໜ້າ 4 ຕົວຊຸດໃໝ່ຂອງເອກະສານນີ້ທີ່ເມນູ ຕັ້ງຄ່າລະບົບການເຮັດວຽກ / Setup ແລ້ວເປີດໜ້າຈໍນີ້ໃໝ່"_s.arg(head, counter)};
 }
 
 // Asks for the first running number of a series that has not started under
@@ -129,8 +155,10 @@ NumberPlan planNextNumber(Db& db, int kind, const QString& head)
     if (counter.left(5) != plan.head)
         return askFirstNumber(plan);
     const Continuation next = continueCounter(counter);
-    if (next.failed)
-        inform(cannotIssueMessage());
+    if (next.full)
+        inform(fullSeriesMessage(plan.head, counter));
+    else if (!next.usable)
+        inform(badCounterMessage(plan.head, counter));
     plan.number = next.number;
     plan.usable = next.usable;
     return plan;

@@ -209,7 +209,7 @@ void copyWalIntoDatabase(Db& db)
     const bool allCopied = status->value(0).toInt() == 0 && framesInWal > 0 && status->value(2).toInt() == framesInWal;
     status->finish();
     if (allCopied)
-        db.tryWrite([](Tx& tx) { tx.exec(u"update que set que_id = que_id where que_id = 1"_s); });
+        db.rewriteNothing();
 }
 
 }  // namespace
@@ -322,6 +322,11 @@ TillBill::~TillBill() = default;
 TillBill::StartResult TillBill::start(const Customer& customer)
 {
     const int kind = m_settings.kind();
+    // After a write failed for want of space or permission, nothing is asked
+    // (the first number of a series) until a write that changes nothing succeeds.
+    if (const WriteFailure failure = m_db.lastWrite().failure;
+        failure != WriteFailure::None && failure != WriteFailure::Other && !m_db.rewriteNothing())
+        return StartResult::WriteFailed;
     // The head comes from the settings the till read when it opened.
     const NumberPlan plan = planNextNumber(m_db, kind, m_settings.prefix() + QString::number(kind));
     if (!plan.usable)

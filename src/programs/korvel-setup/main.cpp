@@ -22,7 +22,14 @@ int main(int argc, char* argv[])
     parser.addHelpOption();
     const QCommandLineOption dataDir(u"data-dir"_s, u"The data folder to create."_s, u"DIR"_s);
     const QCommandLineOption demo(u"demo"_s, u"Add a small demo shop."_s);
-    const QCommandLineOption force(u"force"_s, u"Replace an existing database."_s);
+    const QCommandLineOption force(u"force"_s,
+        u"Make a new database where one exists. The existing database is never deleted: it is moved aside under "
+        u"a dated name (data-replaced-<date>-<time>.s3db), and never while a program has it open."_s);
+    const QCommandLineOption providerOnly(u"provider-only"_s,
+        u"Only write APP_PROVIDER.txt, naming the folder's data.s3db (or the file given with --database) after "
+        u"checking that it is a Korvel database. No database is made or changed."_s);
+    const QCommandLineOption database(
+        u"database"_s, u"With --provider-only: the database file APP_PROVIDER.txt names."_s, u"FILE"_s);
     const QCommandLineOption adminPassword(u"admin-password"_s,
         u"Password of the administrator account 'admin' (default %1)."_s.arg(
             korvel::DataFolderOptions::defaultAdminPassword()),
@@ -31,13 +38,31 @@ int main(int argc, char* argv[])
         u"Fill the database with a generated shop of three years: 'large' (100,000 products, 2,000,000 sale "
         u"lines) or 'small' (a hundredth of that)."_s,
         u"SIZE"_s);
-    parser.addOptions({dataDir, demo, force, adminPassword, generate});
+    parser.addOptions({dataDir, demo, force, providerOnly, database, adminPassword, generate});
     parser.process(app);
 
     QTextStream err(stderr);
     QTextStream out(stdout);
     if (!parser.isSet(dataDir)) {
         err << "korvel-setup: --data-dir DIR is required\n";
+        return 2;
+    }
+    if (parser.isSet(providerOnly)) {
+        if (parser.isSet(demo) || parser.isSet(force) || parser.isSet(generate)) {
+            err << "korvel-setup: --provider-only changes no database; leave out --demo, --force and --generate\n";
+            return 2;
+        }
+        const korvel::DataFolderResult result =
+            korvel::writeProviderFile(parser.value(dataDir), parser.value(database));
+        if (!result.ok) {
+            err << "korvel-setup: " << result.error << '\n';
+            return 1;
+        }
+        out << "APP_PROVIDER.txt names " << result.databasePath << '\n';
+        return 0;
+    }
+    if (parser.isSet(database)) {
+        err << "korvel-setup: --database goes with --provider-only\n";
         return 2;
     }
     korvel::DataFolderOptions options;
@@ -60,6 +85,8 @@ int main(int argc, char* argv[])
     QElapsedTimer timer;
     timer.start();
     const korvel::DataFolderResult result = korvel::createDataFolder(options);
+    if (!result.movedAside.isEmpty())
+        out << "The earlier database was moved to " << result.movedAside << '\n';
     if (!result.ok) {
         err << "korvel-setup: " << result.error << '\n';
         return 1;

@@ -3,6 +3,7 @@
 #include "core/app/app_state.h"
 #include "core/app/dialog_service.h"
 #include "core/app/drawer_port.h"
+#include "core/app/text_excerpt.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,7 +81,7 @@ DrawerResult OpenCashDrawer(int highestPort)
         return {};
     }
     if (!file.port) {
-        showError(caption(kNotAPortNumber).arg(QDir::toNativeSeparators(file.path), file.text));
+        showError(caption(kNotAPortNumber).arg(QDir::toNativeSeparators(file.path), printableExcerpt(file.text.toUtf8())));
         return {};
     }
     const int port = *file.port;
@@ -92,7 +93,7 @@ DrawerResult OpenCashDrawer(int highestPort)
     const QString device = drawerDevice(folder, port);
     QString error;
     if (!writeOneByte(device, &error)) {
-        showError(caption(kPortFailed).arg(QString::number(port), device, error));
+        showError(caption(kPortFailed).arg(QString::number(port), printableExcerpt(device.toUtf8(), 120), error));
         return {DrawerOutcome::Failed, port};
     }
     return {DrawerOutcome::Opened, port};

@@ -548,7 +548,7 @@ void Tpos_quick::startBill(const QString& customerText, bool fromSearchPage)
     }
     switch (m_bill->start(*customer)) {
     case TillBill::StartResult::Started: setBillOpenState(); return;
-    case TillBill::StartResult::WriteFailed: inform(texts::saveFailed); break;
+    case TillBill::StartResult::WriteFailed: inform(m_db->lastWriteMessage(texts::saveFailed)); break;
     case TillBill::StartResult::NumberRefused: break;
     }
     // Nothing was written: back to the customer field, ready to try again.
@@ -685,7 +685,7 @@ void Tpos_quick::enterLine(const QString& code, CodeSource source)
         m_ui.codeEdit->selectAll();
         return;
     case TillBill::LineStatus::WriteFailed:
-        inform(texts::saveFailed);
+        inform(m_db->lastWriteMessage(texts::saveFailed));
         m_bill->reload();
         showBill();
         m_ui.codeEdit->setFocus();
@@ -736,7 +736,7 @@ void Tpos_quick::deleteCurrentLine()
         if (m_bill->deleteLine(autoId, &group))
             runMixRepricing(group);
         else
-            inform(texts::saveFailed);
+            inform(m_db->lastWriteMessage(texts::saveFailed));
         showBill(std::min(row, int(m_bill->lines().size()) - 1));
         break;
     }
@@ -793,7 +793,7 @@ void Tpos_quick::cashDiscountEntered()
     }
     m_ui.cashDiscountPanel->hide();
     if (!m_bill->setCashDiscount(*amount)) {
-        inform(texts::saveFailed);
+        inform(m_db->lastWriteMessage(texts::saveFailed));
         m_ui.cashDiscountEdit->setText(m_bill->cashDiscount().toText());
     }
     showBill(m_ui.linesGrid->currentIndex().row());

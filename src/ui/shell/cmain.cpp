@@ -14,7 +14,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -196,25 +195,20 @@ void Tmain::closeEvent(QCloseEvent* event)
 void Tmain::makeBackup()
 {
     const AppState& state = appState();
-    if (state.db_path.isEmpty() || !QFileInfo(state.db_path).isFile())
-        return;  // no database was found at start-up: nothing to copy
-    const QString target = backupFilePath(state.data_folder, today());
-    const BackupResult result = backupDatabase(state.db_path, target);
-    if (result.ok) {
-        informText(u"Copy Susceed..... to "_s + QDir::toNativeSeparators(target));
-    } else {
-        showError(caption(Tr {u"สำรองข้อมูลไม่สำเร็จ... "_s, u"Backup failed... "_s, u"ສຳຮອງຂໍ້ມູນບໍ່ສຳເລັດ... "_s})
-                  + QDir::toNativeSeparators(target) + u"\n"_s + result.error);
-    }
+    m_closingBackup = makeClosingBackup(state.db_path, state.data_folder, today());
+    if (!m_closingBackup.attempted)
+        return;
+    if (m_closingBackup.ok)
+        informText(u"Copy Susceed..... to "_s + QDir::toNativeSeparators(m_closingBackup.target));
+    else
+        showError(caption(m_closingBackup.failure));
 }
 
 void Tmain::showBackupAdvice()
 {
-    inform(Tr {
-        u"*** การ  Backup ข้้อมูล\nหลังจากปิดโปรแกรมแล้ว ให้ไปที่\nDrive C Folder korvel   [ C:\\korvel ]\nCopy แฟ้ม data.s3db เอาไปเก็บไว้ที่อื่น เช่น FlashDrive\nย้ำ **** ใช้คำสั่ง COPY *** เท่านั้นนะคะ\nควรทำเป็นประจำเมื่อมีปัญหาจะได้นำกลับมาใช้ได้ ทันที..."_s,
-        u"*** Backup Data\nAfter Closed This Program \nGoto Drive C Folder korvel   [ C:\\korvel ]\nCopy file data.s3db keep to another location  etc. FlashDrive\nUSE **** command COPY *** only\n..."_s,
-        u"ການ  Backup ຂ້ອມຼນ\nເມື່ອປິດໂປແກມແລ້ວ ໃຫ້ໄປທີ່\nDrive C Folder korvel   [ C:\\korvel ]\nCopy ແຟ້ມ data.s3db ເອາໄປເກັບໄວ້ທີ່ອື່ນ ເຊ່ນ FlashDrive\n**** ໃຊ້  COPY *** ເທ່ານິ້ນ ນະຄະ\nທຳເປັນນິໄສ ເມື່ອມີປັນຫາ ໄດ້ນຳມາໃຊ້ໄດ້ທັນທີ..."_s,
-    });
+    const AppState& state = appState();
+    if (m_closingBackup.attempted)
+        inform(backupAdvice(state.db_path, state.data_folder, m_closingBackup));
 }
 
 }  // namespace korvel

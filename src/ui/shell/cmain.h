@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/app/backup.h"
 #include "ui/app/main_menu.h"
 #include "ui/shell/screen_commands.h"
 
@@ -64,6 +65,7 @@ private:
     QHash<QString, QPointer<QWidget>> m_singleScreens;
     std::unique_ptr<Db> m_db;  // the window's own connection
     QString m_startupError;
+    ClosingBackup m_closingBackup;
 };
 
 }  // namespace korvel

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace korvel {
+
+// What a file named as the shop's database turned out to be, judged without
+// creating or changing it.
+enum class DatabaseFileState {
+    Ready,         // a Korvel database with every table
+    Missing,       // no file of that name
+    NotADatabase,  // empty, a folder, or some other kind of file
+    Damaged,       // a database file whose pages cannot be read
+    LacksTables,   // a readable database without some of the program's tables
+    Unreadable,    // the file cannot be opened (permission, lock, disk error)
+};
+
+struct DatabaseInspection {
+    DatabaseFileState state = DatabaseFileState::Missing;
+    QStringList missingTables;  // LacksTables
+    QString detail;             // the engine's own words, or what the file holds
+};
+
+// Whether the file begins as every SQLite 3 database does.
+bool hasDatabaseHeader(const QString& path);
+
+// Reads the file's header and its list of tables. A file without the header
+// is never opened by the engine, which would take an empty file for a new
+// database and write to it.
+DatabaseInspection inspectDatabaseFile(const QString& path);
+
+// The result of SQLite's integrity_check of a database file, opened read
+// only: empty text when it is sound, else the first problems it names.
+QString integrityProblems(const QString& path);
+
+// Whether some program has the database open, as far as the engine's locks
+// show it: any connection of a till on this computer (WAL), a write in
+// progress anywhere; not an idle till that reaches the file over a network.
+bool databaseInUse(const QString& path);
+
+}  // namespace korvel
