@@ -1,11 +1,16 @@
 #include "ui/app/screen_commands.h"
 
+#include "core/app/app_state.h"
 #include "ui/app/caboutme.h"
 #include "ui/backoffice/cRef_Print.h"
 #include "ui/backoffice/ccheck_head.h"
+#include "ui/exchange/cexport_product.h"
 #include "ui/pos/cPoke.h"
 #include "ui/pos/cpos_quick.h"
 #include "ui/registry/cRef_declare.h"
+#include "ui/reports/crepSale.h"
+#include "ui/reports/crepcust.h"
+#include "ui/reports/crepsupply.h"
 #include "ui/users/cpassword_advance.h"
 
 using namespace Qt::StringLiterals;
@@ -24,6 +29,10 @@ QHash<QString, ScreenCommand> screenCommands()
     // One print settings window for the run, shown again by its command.
     commands.insert(u"mmref_print"_s, {[] { return TRef_Print::shared(); }, false});
     commands.insert(u"mmref_short"_s, {[] { return new TRef_declare; }, false});
+    commands.insert(u"mmrep_sale_per"_s, {[] { return new Trepsale; }, false});
+    commands.insert(u"mmrep_cust"_s, {[] { return new Trepcust; }, false});
+    commands.insert(u"mmrep_supply"_s, {[] { return new Trepsupply; }, false});
+    commands.insert(u"mmrep_pro"_s, {[] { return new Texport_product; }, false});
     return commands;
 }
 
