@@ -489,11 +489,23 @@ QString csvValueText(const QVariant& value)
 // reader honouring the quotes can always split the line.
 QByteArray csvLine(const QStringList& fields)
 {
-    QStringList quoted;
-    quoted.reserve(fields.size());
-    for (QString field : fields)
-        quoted.append(u'\'' + field.replace(u'\'', u"''"_s) + u'\'');
-    return quoted.join(u',').toUtf8() + "\r\n";
+    QString line;
+    qsizetype size = 2;
+    for (const QString& field : fields)
+        size += field.size() + 3;
+    line.reserve(size);
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            line += u',';
+        line += u'\'';
+        const QString& field = fields[i];
+        if (field.contains(u'\''))
+            line += QString(field).replace(u'\'', u"''"_s);
+        else
+            line += field;
+        line += u'\'';
+    }
+    return line.toUtf8() + "\r\n";
 }
 
 void showNoData()

@@ -24,6 +24,9 @@ bool execute(Db& db, const QString& sql, const Binds& binds, QString* error)
 
 WorkTable::WorkTable(Db& db, const QString& name) : m_db(db), m_name(isPlainName(name) ? name : u"work_rows"_s)
 {
+    // The connection's own tables live in memory: nothing of them needs to
+    // outlive the connection, and a report fills them in one go.
+    execute(m_db, u"pragma temp_store = memory"_s, {}, nullptr);
 }
 
 WorkTable::~WorkTable()
