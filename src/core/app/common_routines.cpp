@@ -8,12 +8,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -487,11 +489,23 @@ QString csvValueText(const QVariant& value)
 // reader honouring the quotes can always split the line.
 QByteArray csvLine(const QStringList& fields)
 {
-    QStringList quoted;
-    quoted.reserve(fields.size());
-    for (QString field : fields)
-        quoted.append(u'\'' + field.replace(u'\'', u"''"_s) + u'\'');
-    return quoted.join(u',').toUtf8() + "\r\n";
+    QString line;
+    qsizetype size = 2;
+    for (const QString& field : fields)
+        size += field.size() + 3;
+    line.reserve(size);
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            line += u',';
+        line += u'\'';
+        const QString& field = fields[i];
+        if (field.contains(u'\''))
+            line += QString(field).replace(u'\'', u"''"_s);
+        else
+            line += field;
+        line += u'\'';
+    }
+    return line.toUtf8() + "\r\n";
 }
 
 void showNoData()
@@ -499,15 +513,33 @@ void showNoData()
     informText(screenLang() == Lang::Thai ? u"ไม่มีรายการ..."_s : u"No Data..."_s);
 }
 
-// Writes the lines (header first) and shows the outcome.
-bool saveCsvLines(const QString& path, const QList<QStringList>& lines)
+// What a row source gives the CSV writer for each call.
+enum class CsvRow { Written, End, Failed };
+
+// Writes the header and then the rows as the source gives them, one line at
+// a time, and shows the outcome. The lines go to a temporary file beside the
+// target that replaces it only when every line is written: a failed write
+// leaves no partial file and any earlier file as it was.
+bool writeCsvFile(const QString& path, const QStringList& header, const std::function<CsvRow(QStringList&)>& nextRow)
 {
-    QByteArray content;
-    for (const QStringList& line : lines)
-        content += csvLine(line);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    const bool saved = file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
+    bool saved = file.open(QIODevice::WriteOnly);
+    if (saved) {
+        QByteArray line = csvLine(header);
+        saved = file.write(line) == line.size();
+        QStringList values;
+        while (saved) {
+            const CsvRow row = nextRow(values);
+            if (row == CsvRow::End)
+                break;
+            line = csvLine(values);
+            saved = row == CsvRow::Written && file.write(line) == line.size();
+        }
+        saved = saved && file.commit();
+        if (!saved)
+            file.cancelWriting();
+    }
     const QString shownPath = QDir::toNativeSeparators(path);
     if (saved) {
         inform(Tr {u"บันทึกลงแฟ้ม  "_s + shownPath + u" สำเร็จ..."_s, u"Save  "_s + shownPath + u" OK..."_s,
@@ -646,18 +678,19 @@ bool SaveDatasetToCsv(const QString& path, QSqlQuery& query)
         return false;
     }
     const QSqlRecord record = query.record();
-    QList<QStringList> lines;
     QStringList header;
     for (int column = 0; column < record.count(); ++column)
         header.append(record.fieldName(column));
-    lines.append(header);
-    do {
-        QStringList values;
+    bool onRow = true;  // positioned on the first row
+    return writeCsvFile(path, header, [&](QStringList& values) {
+        if (!onRow && !query.next())
+            return query.lastError().isValid() ? CsvRow::Failed : CsvRow::End;
+        onRow = false;
+        values.clear();
         for (int column = 0; column < record.count(); ++column)
             values.append(csvValueText(query.value(column)));
-        lines.append(values);
-    } while (query.next());
-    return saveCsvLines(path, lines);
+        return CsvRow::Written;
+    });
 }
 
 bool SaveDatasetToCsv(const QString& path, QAbstractItemModel& model)
@@ -669,18 +702,19 @@ bool SaveDatasetToCsv(const QString& path, QAbstractItemModel& model)
         return false;
     }
     const int columns = model.columnCount();
-    QList<QStringList> lines;
     QStringList header;
     for (int column = 0; column < columns; ++column)
         header.append(model.headerData(column, Qt::Horizontal).toString());
-    lines.append(header);
-    for (int row = 0; row < model.rowCount(); ++row) {
-        QStringList values;
+    int row = 0;
+    return writeCsvFile(path, header, [&](QStringList& values) {
+        if (row >= model.rowCount())
+            return CsvRow::End;
+        values.clear();
         for (int column = 0; column < columns; ++column)
             values.append(csvValueText(model.data(model.index(row, column))));
-        lines.append(values);
-    }
-    return saveCsvLines(path, lines);
+        ++row;
+        return CsvRow::Written;
+    });
 }
 
 }  // namespace korvel

@@ -54,6 +54,10 @@ QString TextBeforeBlank(const QString& text);
 // Creates the folder when it is missing. An empty result shows its message
 // and writes no file. Returns whether a file was written.
 //
+// The lines are written as they are read, never held together in memory, to
+// a temporary file that replaces the target only when all are written: a
+// failed write or read says so and leaves no partial file.
+//
 // The query is read from its first row; a forward-only query that has been
 // read already is run again. A model's header line is its horizontal header
 // texts (a query model's column names unless the screen renamed them), and

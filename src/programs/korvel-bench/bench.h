@@ -65,6 +65,17 @@ MemoryFigures measureMemory(const QString& dataFolder, int lines);
 // The child's side: opens the screens, prints "memory <VmHWM kB> <VmRSS kB>".
 int runMemoryScenario(int lines);
 
+// The report screens: the product register of every product and the
+// register of every customer to their first screenful, and the product file.
+struct ReportFigures {
+    Samples productRegister;
+    Samples customerRegister;
+    Samples productCsv;
+    int products = 0;
+    int customers = 0;
+};
+ReportFigures measureReports(int samples);
+
 // The machine, for the results table.
 QStringList machineDescription(const QString& dataFolder);
 

@@ -55,6 +55,36 @@ QString tableRow(const Row& row, const Samples& floor)
     return u"| "_s + cells.join(u" | "_s) + u" |"_s;
 }
 
+// The report lines: each screen to its first screenful, the CSV file in rows a second.
+QList<Row> reportRows(const ReportFigures& reports)
+{
+    const QLocale english(QLocale::English);
+    const double slowestCsv = reports.productCsv.percentile(100);
+    const double rowsPerSecond = slowestCsv > 0 ? reports.products / (slowestCsv / 1000.0) : 0;
+    return {
+        {u"Product register: all "_s + english.toString(reports.products) + u" products with stock, first screenful"_s,
+            &reports.productRegister, false, u"< 1 s"_s, reports.productRegister.percentile(99) < 1000},
+        {u"Product file (CSV) of all "_s + english.toString(reports.products) + u" products; slowest at "_s
+                + english.toString(qRound(rowsPerSecond)) + u" rows/s"_s,
+            &reports.productCsv, false, u"> 50,000 rows/s"_s, rowsPerSecond > 50000},
+        {u"Customer register: all "_s + english.toString(reports.customers) + u" customers, first screenful"_s,
+            &reports.customerRegister, false, u"< 1 s"_s, reports.customerRegister.percentile(99) < 1000},
+    };
+}
+
+int runReportBench(int samples)
+{
+    QTextStream out(stdout);
+    const ReportFigures reports = measureReports(samples);
+    const Samples noFloor;
+    out << "| Measurement | Samples | Median | 99th percentile | Median ÷ floor median | p99 ÷ floor median "
+           "| p99 ÷ floor p99 | Target |\n";
+    out << "|---|---:|---:|---:|---:|---:|---:|---|\n";
+    for (const Row& row : reportRows(reports))
+        out << tableRow(row, noFloor) << '\n';
+    return 0;
+}
+
 QStringList dataSetDescription()
 {
     korvel::Db db(u"korvel-bench-counts"_s);
@@ -79,6 +109,9 @@ int runBench(const QString& dataFolder, int bills, int linesPerBill, int screenS
     const Samples listWindow = measureProductListWindow(screenSamples);
     const Samples startup = measureStartup(dataFolder, screenSamples);
     const MemoryFigures memory = measureMemory(dataFolder, memoryLines);
+    err << "korvel-bench: the reports ...\n";
+    err.flush();
+    const ReportFigures reports = measureReports(screenSamples);
 
     const double floorMedian = till.floor.median();
     const double floorP99 = till.floor.percentile(99);
@@ -99,6 +132,7 @@ int runBench(const QString& dataFolder, int bills, int linesPerBill, int screenS
         listWindow.percentile(99) < 200});
     rows.append(
         {u"Program start-up to a shown main window"_s, &startup, false, u"< 1 s"_s, startup.percentile(99) < 1000});
+    rows.append(reportRows(reports));
 
     out << "# Korvel bench results\n\n";
     out << "Measured in one run of `korvel-bench --data-dir DIR` on a data folder made by "
@@ -152,9 +186,10 @@ int main(int argc, char* argv[])
         u"samples"_s, u"Samples of the screens and of start-up (default 10)."_s, u"N"_s, u"10"_s);
     const QCommandLineOption memoryLines(
         u"memory-lines"_s, u"Lines of the bill kept open (default 200)."_s, u"N"_s, u"200"_s);
+    const QCommandLineOption reportsOnly(u"reports-only"_s, u"Measure only the report screens."_s);
     QCommandLineOption memoryScenario(u"memory-scenario"_s, u"(used by the bench itself)"_s, u"LINES"_s);
     memoryScenario.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOptions({dataDir, billsOption, linesOption, samplesOption, memoryLines, memoryScenario});
+    parser.addOptions({dataDir, billsOption, linesOption, samplesOption, memoryLines, reportsOnly, memoryScenario});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -178,6 +213,8 @@ int main(int argc, char* argv[])
     try {
         if (parser.isSet(memoryScenario))
             return runMemoryScenario(parser.value(memoryScenario).toInt());
+        if (parser.isSet(reportsOnly))
+            return runReportBench(parser.value(samplesOption).toInt());
         return runBench(folder, parser.value(billsOption).toInt(), parser.value(linesOption).toInt(),
             parser.value(samplesOption).toInt(), parser.value(memoryLines).toInt());
     } catch (const std::exception& e) {

@@ -1,7 +1,9 @@
 #include "ui/shell/screen_commands.h"
 
+
 #include "ui/backoffice/cRef_Print.h"
 #include "ui/backoffice/ccheck_head.h"
+#include "ui/exchange/cexport_product.h"
 #include "ui/pos/cPoke.h"
 #include "ui/pos/cpos_quick.h"
 #include "ui/registry/cRef_Office_Sql.h"
@@ -9,6 +11,15 @@
 #include "ui/registry/cRef_declare.h"
 #include "ui/registry/cref_exc_mon.h"
 #include "ui/shell/caboutme.h"
+#include "ui/reports/cBest_Buy.h"
+#include "ui/reports/cPoint.h"
+#include "ui/reports/cProfit.h"
+#include "ui/reports/cexpire_product.h"
+#include "ui/reports/crStock_Card_All.h"
+#include "ui/reports/crepSale.h"
+#include "ui/reports/crep_profit.h"
+#include "ui/reports/crepcust.h"
+#include "ui/reports/crepsupply.h"
 #include "ui/users/cpassword_advance.h"
 
 using namespace Qt::StringLiterals;
@@ -30,6 +41,17 @@ QHash<QString, ScreenCommand> screenCommands()
     commands.insert(u"mmref_office"_s, {[] { return new TRef_Office_Sql; }, false});
     commands.insert(u"mmref_sys"_s, {[] { return new TRef_Sys_Sql; }, false});
     commands.insert(u"mmref_exc_mon"_s, {[] { return new Tref_exc_mon; }, false});
+    commands.insert(u"mmrep_sale_per"_s, {[] { return new Trepsale; }, false});
+    commands.insert(u"mmrep_cust"_s, {[] { return new Trepcust; }, false});
+    commands.insert(u"mmrep_supply"_s, {[] { return new Trepsupply; }, false});
+    commands.insert(u"mmrep_pro"_s, {[] { return new Texport_product; }, false});
+    commands.insert(u"mmrep_best_buy"_s, {[] { return new TBest_Buy(RankingMode::MostBought); }, false});
+    commands.insert(u"mmrep_best_sale"_s, {[] { return new TBest_Buy(RankingMode::BestSold); }, false});
+    commands.insert(u"mmrep_point"_s, {[] { return new TPoint; }, false});
+    commands.insert(u"mmrep_expire"_s, {[] { return new Texpire_product; }, false});
+    commands.insert(u"mmrep_in_out"_s, {[] { return new Tprofit; }, false});
+    commands.insert(u"mmrep_profit"_s, {[] { return new Trep_profit; }, false});
+    commands.insert(u"mmrep_stockcard"_s, {[] { return new TrStock_Card_All; }, false});
     return commands;
 }
 

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/app/money.h"
+#include "core/db/connection.h"
+
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace korvel {
+
+// A table private to one connection that holds the rows of one statement in
+// the statement's order. A report fills it once from its criteria and then
+// reads it as often as it likes (a page for the grid, every row for the
+// printed layout and the CSV file): those reads touch only the connection's
+// own table, so a report on screen never holds a read of the shared file that
+// would keep the tills from committing, and two workstations running the same
+// report never see each other's rows.
+//
+// Filling is one statement in autocommit: the shared file is read while it
+// runs and released when it ends.
+class WorkTable {
+public:
+    WorkTable(Db& db, const QString& name);  // name: a plain identifier
+    ~WorkTable();
+    WorkTable(const WorkTable&) = delete;
+    WorkTable& operator=(const WorkTable&) = delete;
+
+    // Replaces the rows by those of `selectSql` in its order. On failure the
+    // table is empty and the engine's message is given.
+    bool fill(const QString& selectSql, const Binds& binds, QString* error);
+    // Empties the table (no rows, no columns).
+    void clear();
+
+    bool isFilled() const { return m_filled; }
+    int rowCount() const { return m_rowCount; }
+    QStringList columns() const { return m_columns; }
+    QString name() const { return m_name; }
+
+    // Runs `row` on rows [first, first + count) in order, each read run to its end.
+    bool read(int first, int count, const std::function<void(const QSqlQuery&)>& row) const;
+    // A forward-only query over every row in order, with the given columns
+    // (each "column" or "column as alias"; empty: every column).
+    std::optional<QSqlQuery> readAll(const QStringList& columns = {}) const;
+    // The sum of a numeric column in fixed point: each value taken with four
+    // decimals, as the stock sums count them.
+    Money sum(const QString& column) const;
+
+private:
+    Db& m_db;
+    QString m_name;
+    QStringList m_columns;
+    int m_rowCount = 0;
+    bool m_filled = false;
+};
+
+// Makes this connection's private copy of a shared work table (same columns,
+// no rows): from then on the connection's statements that name the table use
+// the copy, so runs on two workstations never mix their rows.
+bool usePrivateCopy(Db& db, const QString& table, QString* error = nullptr);
+
+// The lines of a statement's query plan, as the engine gives them.
+QStringList queryPlan(Db& db, const QString& sql, const Binds& binds);
+// The plan lines that read every row of one of `tables` (by its name or an
+// alias the statement gives it) instead of searching an index for a value or
+// a range. Empty when every read of those tables is a search.
+QStringList fullScansOf(Db& db, const QString& sql, const Binds& binds, const QStringList& tables);
+
+}  // namespace korvel

@@ -1,0 +1,85 @@
+#include "core/exchange/product_register.h"
+
+#include "core/reports/report_sql.h"
+
+using namespace Qt::StringLiterals;
+
+namespace korvel {
+namespace {
+
+// The condition of a search and its binds.
+QString condition(ProductSearch search, const QString& text, Binds& binds)
+{
+    const QString value = text.trimmed();
+    auto bound = [&](const QString& sql) {
+        binds.append({u":ptext"_s, value});
+        return sql;
+    };
+    switch (search) {
+    case ProductSearch::Name: return bound(u" where p.pro_name = :ptext"_s);
+    case ProductSearch::PartOfName: return bound(u" where p.pro_name like '%' || :ptext || '%'"_s);
+    case ProductSearch::Code: return bound(u" where p.pro_no = :ptext"_s);
+    case ProductSearch::PartOfCode: return bound(u" where p.pro_no like :ptext || '%'"_s);
+    case ProductSearch::Group: return bound(u" where p.pro_group = :ptext"_s);
+    case ProductSearch::All: return {};
+    }
+    return {};
+}
+
+QString orderBy(ProductOrder order)
+{
+    switch (order) {
+    case ProductOrder::Name: return u" order by p.pro_name"_s;
+    case ProductOrder::Code: return u" order by p.pro_no"_s;
+    case ProductOrder::Group: return u" order by p.pro_group"_s;
+    }
+    return {};
+}
+
+QString csvPath(const QString& dataFolder, Lang lang, const QString& thai, const QString& other)
+{
+    return dataFolder + u"CSV/"_s + (lang == Lang::Thai || lang == Lang::Other ? thai : other);
+}
+
+}  // namespace
+
+ReportQuery productRegisterQuery(ProductSearch search, const QString& text, ProductOrder order)
+{
+    ReportQuery query;
+    // Counted in ten-thousandths, as the stock sums are, and divided once.
+    query.sql = u"select "_s + report_sql::productStock(u"p"_s)
+                + u" as m_pro_total, '' as m_price_in, p.* from product p"_s + condition(search, text, query.binds)
+                + orderBy(order);
+    return query;
+}
+
+ReportQuery barcodeListQuery(ProductSearch search, const QString& text, ProductOrder order)
+{
+    ReportQuery query;
+    query.sql = u"select '' as m_pro_total, '' as m_price_in, p.pro_no as PRO_NO, p.pro_name as PRO_NAME "_s
+                u"from product p"_s
+                + condition(search, text, query.binds) + orderBy(order);
+    return query;
+}
+
+ReportQuery productLotsQuery(const QString& proNo)
+{
+    ReportQuery query;
+    query.sql = u"select l.*, coalesce((select s.qty_in - s.qty_out from stock_lot s where s.pro_no = l.pro_no "_s
+                u"and s.attrib = l.attrib and s.attrib_null = 0), 0) / 10000.0 as m_pro_total "_s
+                u"from order1 l where l.pro_no = :pro_no order by l.auto"_s;
+    query.binds.append({u":pro_no"_s, proNo});
+    return query;
+}
+
+QString productCsvPath(const QString& dataFolder, Lang lang)
+{
+    return csvPath(dataFolder, lang, u"รายการทะเบียนสินค้า.csv"_s, u"Report_Product.csv"_s);
+}
+
+QString barcodeCsvPath(const QString& dataFolder, Lang lang)
+{
+    return csvPath(dataFolder, lang, u"พิมพ์บาร์โค๊ด.csv"_s, u"Report_Barcode.csv"_s);
+}
+
+}  // namespace korvel

@@ -1,0 +1,95 @@
+#include "core/reports/product_analyses.h"
+
+#include "core/reports/report_sql.h"
+
+using namespace Qt::StringLiterals;
+
+namespace korvel {
+
+ReportQuery rankingQuery(const RankingCriteria& criteria)
+{
+    const bool sales = criteria.mode == RankingMode::BestSold;
+    const bool vat = criteria.haveVat == u"1"_s;
+    const QString kind = sales ? (vat ? u"2"_s : u"1"_s) : (vat ? u"4"_s : u"3"_s);
+    const QString table = sales ? u"invoice1"_s : u"order1"_s;
+    ReportQuery query;
+    // The period is found through the lines' date index.
+    query.sql = u"select l.pro_no, l.pro_name, "_s + report_sql::exactSum(u"l.pro_qty"_s) + u" as sqty, "_s
+                + report_sql::exactSum(u"l.total"_s) + u" as st from "_s + table + u" l where "_s
+                + report_sql::dateKey(u"l.inv_date"_s)
+                + u" between :pbegin and :pend and substr(l.inv_no,5,1) = :pkind"_s;
+    query.binds = {{u":pbegin"_s, report_sql::dateKeyOf(criteria.from)},
+        {u":pend"_s, report_sql::dateKeyOf(criteria.to)}, {u":pkind"_s, kind}};
+    if (!criteria.branch.isEmpty()) {
+        query.sql += u" and l.of_no = :pbranch"_s;
+        query.binds.append({u":pbranch"_s, criteria.branch});
+    }
+    query.sql += u" group by l.pro_no, l.pro_name"_s;
+    query.sql = u"select pro_no, pro_name, sqty, st, sqty as msum_pro_qty, st as msum_total from ("_s + query.sql
+                + u") order by "_s + (criteria.order == RankingOrder::Quantity ? u"sqty desc"_s : u"st desc"_s)
+                + u", pro_no"_s;
+    return query;
+}
+
+ReportQuery reorderQuery(bool atReorderPointOnly, ReorderOrder order)
+{
+    ReportQuery query;
+    query.sql = u"select pro_no, pro_name, mpro_total, mpro_rorder from (select p.pro_no, p.pro_name, "_s
+                + report_sql::productStock(u"p"_s)
+                + u" as mpro_total, coalesce(p.pro_rorder, 0.0) as mpro_rorder from product p)"_s
+                + (atReorderPointOnly ? u" where mpro_total <= mpro_rorder"_s : QString())
+                + (order == ReorderOrder::Code ? u" order by pro_no"_s : u" order by pro_name, pro_no"_s);
+    return query;
+}
+
+ReportQuery expiryQuery(const ExpiryCriteria& criteria)
+{
+    // The expiry key as a number yyyymmdd, the Buddhist-era year read as its calendar year.
+    const QString year = u"cast(substr(o.exp_date,7,4) as integer)"_s;
+    const QString expiryKey = u"((case when "_s + year + u" > 2400 then "_s + year + u" - 543 else "_s + year
+                              + u" end) * 10000 + cast(substr(o.exp_date,4,2) as integer) * 100 "_s
+                                u"+ cast(substr(o.exp_date,1,2) as integer))"_s;
+    ReportQuery query;
+    QString where = u" where o.exp_date <> '' and "_s + expiryKey + u" <= :puntil"_s;
+    query.binds.append(
+        {u":puntil"_s, criteria.until.year() * 10000 + criteria.until.month() * 100 + criteria.until.day()});
+    const QString text = criteria.text.trimmed();
+    switch (criteria.search) {
+    case ExpirySearch::Name: where += u" and o.pro_name like :ptext"_s; break;
+    case ExpirySearch::Code: where += u" and o.pro_no like :ptext"_s; break;
+    case ExpirySearch::ExpiryDate: where += u" and o.exp_date like :ptext || '%'"_s; break;
+    case ExpirySearch::All: break;
+    }
+    if (criteria.search != ExpirySearch::All)
+        query.binds.append({u":ptext"_s, text});
+    const bool oneBranch = !criteria.branch.isEmpty();
+    if (oneBranch) {
+        where += u" and o.of_no = :pbranch"_s;
+        query.binds.append({u":pbranch"_s, criteria.branch});
+        query.binds.append({u":pbranch_in"_s, criteria.branch});
+        query.binds.append({u":pbranch_out"_s, criteria.branch});
+    }
+    // The lines are reached product by product through their product index.
+    const QString lots = u"select distinct o.pro_no, o.pro_name, o.attrib, o.pro_unit, o.exp_date, o.inv_no, "_s
+                         + expiryKey + u" as mexp_key from product p cross join order1 o on o.pro_no = p.pro_no"_s
+                         + where;
+    query.sql = u"select d.inv_no, d.pro_no, d.pro_name, d.attrib, "_s
+                u"(coalesce((select "_s
+                + report_sql::exactSum(u"r.pro_qty"_s)
+                + u" from order1 r where r.pro_no = d.pro_no and r.attrib = d.attrib and r.inv_no = d.inv_no"_s
+                + (oneBranch ? u" and r.of_no = :pbranch_in"_s : QString()) + u"), 0) - coalesce((select "_s
+                + report_sql::exactSum(u"i.pro_qty"_s)
+                + u" from invoice1 i where i.pro_no = d.pro_no and i.attrib = d.attrib"_s
+                + (oneBranch ? u" and i.of_no = :pbranch_out"_s : QString())
+                + u"), 0)) as mtotal, "_s
+                  u"d.pro_unit, d.exp_date from ("_s
+                + lots + u") d order by "_s;
+    switch (criteria.order) {
+    case ExpiryOrder::Name: query.sql += u"d.pro_name, d.pro_no"_s; break;
+    case ExpiryOrder::Code: query.sql += u"d.pro_no"_s; break;
+    case ExpiryOrder::ExpiryDate: query.sql += u"d.mexp_key, d.pro_no"_s; break;
+    }
+    return query;
+}
+
+}  // namespace korvel

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/app/lang.h"
+#include "core/app/money.h"
+#include "core/db/connection.h"
+#include "core/db/work_table.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QVector>
+
+namespace korvel {
+
+// The statement a report builds from its criteria: fixed SQL text and every
+// value the user gave, bound.
+struct ReportQuery {
+    QString sql;
+    Binds binds;
+};
+
+// One column of a report's grid.
+struct GridColumn {
+    QString column;  // a column of the rows; empty: a column that stays empty
+    Tr title;
+    QString format = {};  // a number pattern (formatNumber); empty: the value as text
+};
+
+// The rows of one report run, as the grid, the printed layout and the CSV file
+// read them. The criteria statement runs once, into a work table private to
+// the connection (WorkTable), in the report's order; the grid then reads a
+// page of rows at a time, only the pages it shows, and the layout and the CSV
+// file read every row in the same order. Nothing keeps a statement open on
+// the shared file while the rows are shown.
+class ReportRows : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    static constexpr int PageSize = 256;
+
+    ReportRows(Db& db, const QString& name, QObject* parent = nullptr);
+
+    void setGridColumns(const QList<GridColumn>& columns);
+    const QList<GridColumn>& gridColumns() const { return m_gridColumns; }
+
+    // Runs the statement; on failure the rows are empty and the engine's
+    // message is given.
+    bool run(const ReportQuery& query, QString* error);
+    void clear();
+
+    int count() const { return m_table.rowCount(); }
+    // A column of a row by name (any letter case); invalid when absent.
+    QVariant value(int row, const QString& column) const;
+    // The sum of a numeric column over every row, in fixed point.
+    Money total(const QString& column) const { return m_table.sum(column); }
+    const WorkTable& table() const { return m_table; }
+
+    // Writes every row, in order, to a CSV file (SaveDatasetToCsv). `columns`
+    // are the file's columns ("column" or "column as name"), every column of
+    // the rows when empty.
+    bool saveCsv(const QString& path, const QStringList& columns = {}) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    using Values = QVector<QVariant>;
+    const Values* rowValues(int row) const;
+
+    WorkTable m_table;
+    QList<GridColumn> m_gridColumns;
+    QHash<QString, int> m_columnIndex;  // lower-case name -> position in the rows
+    mutable QHash<int, QVector<Values>> m_pages;
+};
+
+// The branches that appear on a header table (invoice or order0), in order.
+QStringList branchesOf(Db& db, const QString& headerTable);
+
+}  // namespace korvel

@@ -1,0 +1,30 @@
+#include "core/reports/report_sql.h"
+
+using namespace Qt::StringLiterals;
+
+namespace korvel::report_sql {
+
+QString dateKey(const QString& column)
+{
+    return u"substr("_s + column + u",7,4) || substr("_s + column + u",4,2) || substr("_s + column + u",1,2)"_s;
+}
+
+QString dateKeyOf(const QDate& date)
+{
+    return date.toString(u"yyyyMMdd"_s);
+}
+
+QString productStock(const QString& alias)
+{
+    return u"(coalesce(round("_s + alias
+           + u".pro_total * 10000), 0) + coalesce((select sum(s.qty_in - s.qty_out) "_s
+             u"from stock_lot s where s.pro_no = "_s
+           + alias + u".pro_no), 0)) / 10000.0"_s;
+}
+
+QString exactSum(const QString& column)
+{
+    return u"sum(cast(round("_s + column + u" * 10000) as integer)) / 10000.0"_s;
+}
+
+}  // namespace korvel::report_sql

@@ -1,0 +1,279 @@
+// The reports an owner reads to decide what to buy and whether the shop
+// makes money: the stock card, the sales-and-purchases summary, the gross
+// profit, the ranking, the reorder point and the expiry list, each checked
+// against figures worked out by hand.
+#include "core/app/app_state.h"
+#include "core/db/connection.h"
+#include "core/reports/product_analyses.h"
+#include "core/reports/profit.h"
+#include "core/reports/stock_card.h"
+#include "report_fixture.h"
+#include "temp_data_folder.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using korvel::Db;
+using korvel::Money;
+using korvel::ReportRows;
+using korvel::test::addDocument;
+using korvel::test::TempDataFolder;
+
+namespace {
+
+QList<QVariantList> rowsOf(Db& db, const korvel::ReportQuery& query, const QStringList& columns)
+{
+    ReportRows rows(db, u"rows"_s);
+    QString error;
+    if (!rows.run(query, &error))
+        qWarning("%s", qPrintable(error));
+    QList<QVariantList> values;
+    for (int row = 0; row < rows.count(); ++row) {
+        QVariantList one;
+        for (const QString& column : columns)
+            one << rows.value(row, column);
+        values << one;
+    }
+    return values;
+}
+
+}  // namespace
+
+class TestAnalyses : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void stockCardBalances();
+    void stockCardValues_data();
+    void stockCardValues();
+    void twoStockCardsAtOnce();
+    void salesAndPurchasesRoundEachDocument();
+    void grossProfitCostRules();
+    void rankingShowsThePeriodsSums();
+    void reorderPointCountsEveryLot();
+    void expiryList();
+};
+
+void TestAnalyses::stockCardBalances()
+{
+    TempDataFolder folder(TempDataFolder::Content::Seed);
+    // Before 01/03/2026: received 10 and 4, sold 3 -> 11 brought forward.
+    addDocument(folder, u"RECV3000001"_s, u"10/01/2026"_s, {{u"P1"_s, u""_s, 10}});
+    addDocument(folder, u"RECV3000002"_s, u"28/02/2026"_s, {{u"P1"_s, u"L1"_s, 4}});
+    addDocument(folder, u"SALE1000001"_s, u"15/02/2026"_s, {{u"P1"_s, u""_s, 3}});
+    // In the period: a sale at 08:00 and a receipt of 5 at 17:00 on the start
+    // day (the receipt comes first), a sale of 2 on the end day, a purchase
+    // order that never counts, and another product.
+    addDocument(folder, u"SALE1000002"_s, u"01/03/2026"_s, {{u"P1"_s, u""_s, 2, 0, 0, 0, 0, u"08:00:00"_s}});
+    addDocument(folder, u"RECV3000003"_s, u"01/03/2026"_s, {{u"P1"_s, u""_s, 5, 0, 0, 0, 0, u"17:00:00"_s}});
+    addDocument(folder, u"SALE1000003"_s, u"31/03/2026"_s, {{u"P1"_s, u""_s, 1}, {u"P2"_s, u""_s, 9}});
+    addDocument(folder, u"SALE1000004"_s, u"01/04/2026"_s, {{u"P1"_s, u""_s, 50}});
+    folder.exec(
+        u"insert into tmpord1 (inv_no, inv_date, pro_no, pro_qty) values ('PORD5000001', '05/03/2026', 'P1', 99)"_s);
+
+    Db db(u"test"_s);
+    korvel::StockCardCriteria criteria {u"P1"_s, QDate(2026, 3, 1), QDate(2026, 3, 31), u"0"_s, u"0"_s};
+    const auto forward = korvel::stockBroughtForward(db, criteria);
+    QVERIFY(forward.has_value());
+    QCOMPARE(forward->toFixed(2), u"11.00"_s);
+    const auto rows =
+        rowsOf(db, korvel::stockCardQuery(criteria, *forward), {u"inv_no"_s, u"min"_s, u"mout"_s, u"mbalance"_s});
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows[0], (QVariantList {u"RECV3000003"_s, 5.0, 0.0, 16.0}));
+    QCOMPARE(rows[1], (QVariantList {u"SALE1000002"_s, 0.0, 2.0, 14.0}));
+    QCOMPARE(rows[2], (QVariantList {u"SALE1000003"_s, 0.0, 1.0, 13.0}));
+
+    // An unknown product: nothing brought forward, no rows.
+    criteria.proNo = u"NONE"_s;
+    QCOMPARE(korvel::stockBroughtForward(db, criteria)->toFixed(2), u"0.00"_s);
+    QVERIFY(rowsOf(db, korvel::stockCardQuery(criteria, {}), {u"inv_no"_s}).isEmpty());
+}
+
+void TestAnalyses::stockCardValues_data()
+{
+    QTest::addColumn<QString>("haveVat");
+    QTest::addColumn<QString>("typeVat");
+    QTest::addColumn<QString>("invNo");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<QVariant>("price");
+    QTest::addColumn<QVariant>("tax");
+    QTest::newRow("VAT included, tax invoice at 7 %")
+        << u"1"_s << u"1"_s << u"SALE2000001"_s << 7.0 << QVariant(100.0) << QVariant(7.0);
+    QTest::newRow("VAT included, at 10 %")
+        << u"1"_s << u"1"_s << u"RECV4000001"_s << 10.0 << QVariant(97.2727) << QVariant(9.7273);
+    QTest::newRow("VAT included, a delivery note carries no tax")
+        << u"1"_s << u"1"_s << u"SALE1000001"_s << 7.0 << QVariant(100.0) << QVariant(0.0);
+    QTest::newRow("VAT excluded") << u"1"_s << u"0"_s << u"SALE2000001"_s << 7.0 << QVariant(107.0) << QVariant(7.49);
+    QTest::newRow("lump sum, kind 2 by its own kind")
+        << u"0"_s << u"0"_s << u"SALE2000001"_s << 7.0 << QVariant(107.0) << QVariant(7.49);
+    QTest::newRow("lump sum, kind 1 has no tax")
+        << u"0"_s << u"1"_s << u"SALE1000001"_s << 7.0 << QVariant(107.0) << QVariant();
+}
+
+void TestAnalyses::stockCardValues()
+{
+    QFETCH(QString, haveVat);
+    QFETCH(QString, typeVat);
+    QFETCH(QString, invNo);
+    QFETCH(double, rate);
+    QFETCH(QVariant, price);
+    QFETCH(QVariant, tax);
+    TempDataFolder folder(TempDataFolder::Content::Seed);
+    addDocument(folder, invNo, u"05/03/2026"_s, {{u"P1"_s, u""_s, 1, 107, 0, 107, rate}});
+    Db db(u"test"_s);
+    const korvel::StockCardCriteria criteria {u"P1"_s, QDate(2026, 3, 1), QDate(2026, 3, 31), haveVat, typeVat};
+    const auto rows = rowsOf(db, korvel::stockCardQuery(criteria, {}), {u"price"_s, u"tax"_s});
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(Money::fromVariant(rows[0][0]).toFixed(4), Money::fromVariant(price).toFixed(4));
+    QCOMPARE(rows[0][1].isNull(), tax.isNull());
+    QCOMPARE(Money::fromVariant(rows[0][1]).toFixed(4), Money::fromVariant(tax).toFixed(4));
+}
+
+// Each connection keeps its own rows: two cards of different products side by side.
+void TestAnalyses::twoStockCardsAtOnce()
+{
+    TempDataFolder folder(TempDataFolder::Content::Seed);
+    addDocument(folder, u"RECV3000001"_s, u"05/03/2026"_s, {{u"P1"_s, u""_s, 4}, {u"P2"_s, u""_s, 7}});
+    Db first(u"first"_s);
+    Db second(u"second"_s);
+    ReportRows one(first, u"stock_card"_s);
+    ReportRows two(second, u"stock_card"_s);
+    QString error;
+    QVERIFY(
+        one.run(korvel::stockCardQuery({u"P1"_s, QDate(2026, 3, 1), QDate(2026, 3, 31), u"0"_s, u"0"_s}, {}), &error));
+    QVERIFY(
+        two.run(korvel::stockCardQuery({u"P2"_s, QDate(2026, 3, 1), QDate(2026, 3, 31), u"0"_s, u"0"_s}, {}), &error));
+    QCOMPARE(one.value(0, u"mbalance"_s).toDouble(), 4.0);
+    QCOMPARE(two.value(0, u"mbalance"_s).toDouble(), 7.0);
+    QCOMPARE(one.count(), 1);
+}
+
+void TestAnalyses::salesAndPurchasesRoundEachDocument()
+{
+    TempDataFolder folder(TempDataFolder::Content::Seed);
+    addDocument(folder, u"SALE1000001"_s, u"01/03/2026"_s, {}, 10.005);
+    addDocument(folder, u"SALE1000002"_s, u"31/03/2026"_s, {}, 10.005);
+    addDocument(folder, u"SALE2000003"_s, u"15/03/2026"_s, {}, 5, u"001"_s);
+    addDocument(folder, u"SALE1000004"_s, u"01/04/2026"_s, {}, 1000);
+    addDocument(folder, u"RECV3000001"_s, u"02/03/2026"_s, {}, 7.5);
+    Db db(u"test"_s);
+    const auto all = korvel::salesAndPurchases(db, QDate(2026, 3, 1), QDate(2026, 3, 31), {});
+    QVERIFY(all.has_value());
+    QCOMPARE(all->sales.toFixed(2), u"25.02"_s);  // 10.01 + 10.01 + 5
+    QCOMPARE(all->purchases.toFixed(2), u"7.50"_s);
+    QCOMPARE(all->balance().toFixed(2), u"17.52"_s);
+    QCOMPARE(
+        korvel::salesAndPurchases(db, QDate(2026, 3, 1), QDate(2026, 3, 31), u"001"_s)->sales.toFixed(2), u"5.00"_s);
+}
+
+void TestAnalyses::grossProfitCostRules()
+{
+    TempDataFolder folder(TempDataFolder::Content::Seed);
+    // P1 without a lot: 10.00 x 4 and 13.00 x 2 received -> 11.00 a unit.
+    addDocument(folder, u"RECV3000001"_s, u"01/02/2026"_s, {{u"P1"_s, u""_s, 4, 10}, {u"P1"_s, u""_s, 2, 13}});
+    // P2 lot A: the first received line's unit price, its discount not taken off.
+    addDocument(folder, u"RECV3000002"_s, u"02/02/2026"_s, {{u"P2"_s, u"A"_s, 1, 20, 50}, {u"P2"_s, u"A"_s, 1, 30}});
+    addDocument(folder, u"SALE1000001"_s, u"05/03/2026"_s,
+        {{u"P1"_s, u""_s, 2, 50, 10}, {u"P2"_s, u"A"_s, 1, 25}, {u"P3"_s, u""_s, 1, 8}, {u"P4"_s, QString(), 1, 5}});
+    Db db(u"test"_s);
+    korvel::GrossProfitCriteria criteria;
+    criteria.from = QDate(2026, 3, 1);
+    criteria.to = QDate(2026, 3, 31);
+    ReportRows rows(db, u"rows"_s);
+    QString error;
+    QVERIFY2(rows.run(korvel::grossProfitQuery(criteria), &error), qPrintable(error));
+    QStringList lines;
+    for (int row = 0; row < rows.count(); ++row) {
+        QStringList values {rows.value(row, u"pro_no"_s).toString()};
+        for (const QString& column :
+            {u"min_price"_s, u"munit_price"_s, u"msum_aver_price_in"_s, u"msum_total"_s, u"mbalance"_s})
+            values << Money::fromVariant(rows.value(row, column)).toFixed(2);
+        lines << values.join(u' ');
+    }
+    QCOMPARE(lines, (QStringList {u"P1 11.00 45.00 22.00 90.00 68.00"_s, u"P2 20.00 25.00 20.00 25.00 5.00"_s,
+                        u"P3 0.00 8.00 0.00 8.00 8.00"_s, u"P4 0.00 5.00 0.00 5.00 5.00"_s}));
+    QCOMPARE((rows.total(u"msum_total"_s) - rows.total(u"msum_aver_price_in"_s)).toFixed(2), u"86.00"_s);
+
+    // A lot typed: the lots that begin with it; a name: a like pattern.
+    criteria.lot = u"A"_s;
+    QVERIFY(rows.run(korvel::grossProfitQuery(criteria), &error));
+    QCOMPARE(rows.count(), 1);
+    criteria.lot = QString();
+    criteria.productName = u"name P%"_s;
+    QVERIFY(rows.run(korvel::grossProfitQuery(criteria), &error));
+    QCOMPARE(rows.count(), 4);
+}
+
+void TestAnalyses::rankingShowsThePeriodsSums()
+{
+    TempDataFolder folder(TempDataFolder::Content::Seed);
+    addDocument(
+        folder, u"SALE1000001"_s, u"05/03/2026"_s, {{u"P1"_s, u""_s, 2, 0, 0, 30}, {u"P2"_s, u""_s, 5, 0, 0, 10}});
+    addDocument(folder, u"SALE1000002"_s, u"06/03/2026"_s, {{u"P1"_s, u""_s, 1, 0, 0, 15}}, 0, u"001"_s);
+    // Outside the period or of the other tax system: never counted.
+    addDocument(folder, u"SALE1000003"_s, u"05/01/2026"_s, {{u"P1"_s, u""_s, 100, 0, 0, 1500}});
+    addDocument(folder, u"SALE2000004"_s, u"05/03/2026"_s, {{u"P1"_s, u""_s, 100, 0, 0, 1500}});
+    Db db(u"test"_s);
+    korvel::RankingCriteria criteria;
+    criteria.from = QDate(2026, 3, 1);
+    criteria.to = QDate(2026, 3, 31);
+    criteria.haveVat = u"0"_s;
+    const QStringList columns {u"pro_no"_s, u"msum_pro_qty"_s, u"msum_total"_s};
+    QCOMPARE(rowsOf(db, korvel::rankingQuery(criteria), columns),
+        (QList<QVariantList> {{u"P2"_s, 5.0, 10.0}, {u"P1"_s, 3.0, 45.0}}));
+    criteria.order = korvel::RankingOrder::Amount;
+    QCOMPARE(rowsOf(db, korvel::rankingQuery(criteria), columns).first().first(), QVariant(u"P1"_s));
+    criteria.branch = u"001"_s;
+    QCOMPARE(rowsOf(db, korvel::rankingQuery(criteria), columns), (QList<QVariantList> {{u"P1"_s, 1.0, 15.0}}));
+    criteria.branch.clear();
+    criteria.haveVat = u"1"_s;
+    QCOMPARE(rowsOf(db, korvel::rankingQuery(criteria), columns), (QList<QVariantList> {{u"P1"_s, 100.0, 1500.0}}));
+}
+
+void TestAnalyses::reorderPointCountsEveryLot()
+{
+    TempDataFolder folder(TempDataFolder::Content::Seed);
+    folder.exec(u"delete from product"_s);
+    folder.exec(u"insert into product (pro_no, pro_name, pro_total, pro_rorder) values "
+                u"('P1', 'lots', 2, 6), ('P2', 'none', 0, 0), ('P3', 'plenty', 100, null)"_s);
+    addDocument(folder, u"RECV3000001"_s, u"01/02/2026"_s, {{u"P1"_s, u"A"_s, 3}, {u"P1"_s, u"B"_s, 2}});
+    addDocument(folder, u"SALE1000001"_s, u"05/03/2026"_s, {{u"P1"_s, u"A"_s, 1}});
+    Db db(u"test"_s);
+    const QStringList columns {u"pro_no"_s, u"mpro_total"_s, u"mpro_rorder"_s};
+    QCOMPARE(rowsOf(db, korvel::reorderQuery(false, korvel::ReorderOrder::Code), columns),
+        (QList<QVariantList> {{u"P1"_s, 6.0, 6.0}, {u"P2"_s, 0.0, 0.0}, {u"P3"_s, 100.0, 0.0}}));
+    QCOMPARE(rowsOf(db, korvel::reorderQuery(true, korvel::ReorderOrder::Name), columns),
+        (QList<QVariantList> {{u"P1"_s, 6.0, 6.0}, {u"P2"_s, 0.0, 0.0}}));
+}
+
+void TestAnalyses::expiryList()
+{
+    TempDataFolder folder(TempDataFolder::Content::Seed);
+    folder.exec(u"delete from product"_s);
+    folder.exec(u"insert into product (pro_no, pro_name) values ('P1', 'milk'), ('P2', 'tea')"_s);
+    folder.exec(u"insert into order1 (inv_no, of_no, pro_no, pro_name, attrib, pro_qty, exp_date, stk_post) values "
+                u"('RECV3000001', '000', 'P1', 'milk', 'A', 4, '31/03/2026', 2), "
+                u"('RECV3000001', '000', 'P1', 'milk', 'A', 6, '31/03/2026', 2), "
+                u"('RECV3000002', '000', 'P1', 'milk', 'B', 5, '01/04/2026', 2), "
+                u"('RECV3000003', '000', 'P2', 'tea', 'C', 2, '15/03/2569', 2), "
+                u"('RECV3000004', '000', 'P2', 'tea', 'D', 2, '', 2)"_s);
+    addDocument(folder, u"SALE1000001"_s, u"05/03/2026"_s, {{u"P1"_s, u"A"_s, 3}});
+    Db db(u"test"_s);
+    korvel::ExpiryCriteria criteria;
+    criteria.until = QDate(2026, 3, 31);
+    criteria.order = korvel::ExpiryOrder::ExpiryDate;
+    const QStringList columns {u"inv_no"_s, u"attrib"_s, u"mtotal"_s};
+    // Lot A's two lines once, both counted, less what was sold; the Buddhist-era date is March 2026.
+    QCOMPARE(rowsOf(db, korvel::expiryQuery(criteria), columns),
+        (QList<QVariantList> {{u"RECV3000003"_s, u"C"_s, 2.0}, {u"RECV3000001"_s, u"A"_s, 7.0}}));
+    criteria.search = korvel::ExpirySearch::ExpiryDate;
+    criteria.text = u"15/03"_s;
+    QCOMPARE(rowsOf(db, korvel::expiryQuery(criteria), columns).size(), 1);
+    criteria.search = korvel::ExpirySearch::Name;
+    criteria.text = u"mil%"_s;
+    criteria.until = QDate(2026, 4, 1);
+    QCOMPARE(rowsOf(db, korvel::expiryQuery(criteria), columns).size(), 2);
+}
+
+QTEST_MAIN(TestAnalyses)
+#include "tst_analyses.moc"

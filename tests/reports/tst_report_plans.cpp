@@ -1,0 +1,129 @@
+// Every report statement, run on a generated shop, finds the document lines
+// it reads through an index: none reads all of invoice1 or order1.
+#include "core/app/app_state.h"
+#include "core/db/connection.h"
+#include "core/db/work_table.h"
+#include "core/exchange/product_register.h"
+#include "core/reports/product_analyses.h"
+#include "core/reports/profit.h"
+#include "core/reports/registers.h"
+#include "core/reports/report_rows.h"
+#include "core/reports/stock_card.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using korvel::ReportQuery;
+
+Q_DECLARE_METATYPE(korvel::ReportQuery)
+
+namespace {
+
+// One small generated shop for the whole test, made as korvel-setup makes it.
+QString shopDatabase()
+{
+    static QTemporaryDir dir;
+    static bool made = false;
+    if (!made) {
+        made = true;
+        QProcess setup;
+        setup.start(qEnvironmentVariable("KORVEL_SETUP"), {u"--data-dir"_s, dir.path(), u"--generate"_s, u"small"_s});
+        if (!setup.waitForFinished(240000) || setup.exitCode() != 0)
+            qWarning("korvel-setup failed: %s", setup.readAllStandardError().constData());
+    }
+    return dir.path() + u"/data.s3db"_s;
+}
+
+}  // namespace
+
+class TestReportPlans : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void linesAreSearched_data();
+    void linesAreSearched();
+    void stockCardBroughtForwardSearchesLines();
+};
+
+void TestReportPlans::linesAreSearched_data()
+{
+    using namespace korvel;
+    QTest::addColumn<ReportQuery>("query");
+    for (ProductOrder order : {ProductOrder::Name, ProductOrder::Code, ProductOrder::Group}) {
+        const QByteArray o = QByteArray::number(int(order));
+        QTest::newRow("product register, all, order " + o) << productRegisterQuery(ProductSearch::All, {}, order);
+        QTest::newRow("product register, part of name, order " + o)
+            << productRegisterQuery(ProductSearch::PartOfName, u"a"_s, order);
+        QTest::newRow("barcode list, order " + o) << barcodeListQuery(ProductSearch::PartOfCode, u"1"_s, order);
+    }
+    QTest::newRow("lots of a product") << productLotsQuery(u"P000001"_s);
+    for (RegisterKind kind : {RegisterKind::Staff, RegisterKind::Customers, RegisterKind::Suppliers})
+        QTest::newRow(("register " + QByteArray::number(int(kind))).constData())
+            << registerQuery(kind, RegisterSearch::All, {}, RegisterOrder::Name);
+
+    const QDate from(2025, 1, 1);
+    const QDate to(2025, 12, 31);
+    for (RankingMode mode : {RankingMode::MostBought, RankingMode::BestSold}) {
+        for (const QString& branch : {QString(), u"000"_s})
+            QTest::newRow(("ranking " + QByteArray::number(int(mode)) + " branch " + branch.toLatin1()).constData())
+                << rankingQuery({mode, from, to, RankingOrder::Amount, u"1"_s, branch});
+    }
+    QTest::newRow("reorder point") << reorderQuery(true, ReorderOrder::Name);
+    for (ExpirySearch search : {ExpirySearch::All, ExpirySearch::Name, ExpirySearch::ExpiryDate})
+        QTest::newRow(("expiry " + QByteArray::number(int(search))).constData())
+            << expiryQuery({to, search, u"a"_s, ExpiryOrder::ExpiryDate, u"000"_s});
+    for (GrossProfitOrder order : {GrossProfitOrder::Product, GrossProfitOrder::Document}) {
+        GrossProfitCriteria criteria {from, QDate(2025, 1, 31), {}, {}, {}, order};
+        QTest::newRow(("gross profit " + QByteArray::number(int(order))).constData()) << grossProfitQuery(criteria);
+        criteria.branch = u"000"_s;
+        criteria.lot = u"L"_s;
+        QTest::newRow(("gross profit, branch and lot " + QByteArray::number(int(order))).constData())
+            << grossProfitQuery(criteria);
+    }
+    const StockCardCriteria card {u"P000001"_s, from, to, u"1"_s, u"1"_s};
+    QTest::newRow("stock card") << stockCardQuery(card, {});
+}
+
+void TestReportPlans::linesAreSearched()
+{
+    QFETCH(ReportQuery, query);
+    korvel::Db db(u"plans"_s, shopDatabase());
+    QVERIFY2(db.isOpen(), qPrintable(db.openError()));
+    QVERIFY(db.scalar(u"select count(*) from invoice1"_s).toInt() > 1000);
+    const QStringList scans = korvel::fullScansOf(db, query.sql, query.binds, {u"invoice1"_s, u"order1"_s});
+    korvel::ReportRows rows(db, u"rows"_s);
+    QString error;
+    QVERIFY2(rows.run(query, &error), qPrintable(error));
+    QVERIFY2(scans.isEmpty(), qPrintable(scans.join(u"; "_s) + u"\n"_s + query.sql));
+}
+
+// The balance brought forward is a statement of its own; it runs as the card's rows do.
+void TestReportPlans::stockCardBroughtForwardSearchesLines()
+{
+    korvel::Db db(u"plans"_s, shopDatabase());
+    const QString product =
+        db.scalar(u"select pro_no from invoice1 group by pro_no order by count(*) desc limit 1"_s).toString();
+    QVERIFY(!product.isEmpty());
+    const korvel::StockCardCriteria card {product, QDate(2025, 6, 1), QDate(2025, 6, 30), u"1"_s, u"1"_s};
+    QString error;
+    const auto forward = korvel::stockBroughtForward(db, card, &error);
+    QVERIFY2(forward.has_value(), qPrintable(error));
+    // The stock of the product's lines before the card: in less out up to then, by the documents.
+    const double byHand =
+        db.scalar(u"select coalesce(sum(case when substr(l.inv_no,5,1) in ('3','4') then l.pro_qty else 0 end), 0) "
+                  u"- coalesce((select sum(i.pro_qty) from invoice1 i join invoice h on h.inv_no = i.inv_no where "
+                  u"i.pro_no = :p1 "
+                  u"and substr(h.inv_no,5,1) in ('1','2') and "
+                  u"substr(h.inv_date,7,4)||substr(h.inv_date,4,2)||substr(h.inv_date,1,2) "
+                  u"< '20250601'), 0) from order1 l join order0 h on h.inv_no = l.inv_no where l.pro_no = :p2 "
+                  u"and substr(h.inv_date,7,4)||substr(h.inv_date,4,2)||substr(h.inv_date,1,2) < '20250601'"_s,
+              {{u":p1"_s, product}, {u":p2"_s, product}})
+            .toDouble();
+    QCOMPARE(forward->toFixed(2), korvel::Money::fromDouble(byHand).toFixed(2));
+}
+
+QTEST_MAIN(TestReportPlans)
+#include "tst_report_plans.moc"
