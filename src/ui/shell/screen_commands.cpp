@@ -1,6 +1,5 @@
 #include "ui/shell/screen_commands.h"
 
-
 #include "ui/backoffice/cRef_Print.h"
 #include "ui/backoffice/ccheck_head.h"
 #include "ui/exchange/cexport_product.h"
