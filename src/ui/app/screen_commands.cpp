@@ -1,8 +1,10 @@
 #include "ui/app/screen_commands.h"
 
 #include "ui/app/caboutme.h"
+#include "ui/backoffice/cInstock.h"
 #include "ui/backoffice/cRef_Print.h"
 #include "ui/backoffice/ccheck_head.h"
+#include "ui/backoffice/cmobile.h"
 #include "ui/pos/cPoke.h"
 #include "ui/pos/cpos_quick.h"
 #include "ui/registry/cRef_declare.h"
@@ -23,6 +25,8 @@ QHash<QString, ScreenCommand> screenCommands()
     commands.insert(u"mmcash"_s, {[] { return new Tpoke; }, false});
     // One print settings window for the run, shown again by its command.
     commands.insert(u"mmref_print"_s, {[] { return TRef_Print::shared(); }, false});
+    commands.insert(u"mminstock"_s, {[] { return new Tinstock; }, false});
+    commands.insert(u"mmoutstock"_s, {[] { return new Tmobile; }, true});
     commands.insert(u"mmref_short"_s, {[] { return new TRef_declare; }, false});
     return commands;
 }
