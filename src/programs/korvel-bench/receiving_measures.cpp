@@ -9,6 +9,7 @@
 #include "ui/backoffice/document_browser.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QRandomGenerator>
 
 #include <memory>
