@@ -102,6 +102,8 @@ QWidget* Tinstock::createLinePanel()
     auto* search = new QHBoxLayout;
     m_searchChoice = new QComboBox(panel);
     m_searchChoice->setObjectName(u"searchChoice"_s);
+    m_searchChoice->addItems({caption(Tr {u"รหัสสินค้า"_s, u"Code"_s, {}}), caption(Tr {u"ชื่อสินค้า"_s, u"Name"_s, {}}),
+        caption(Tr {u"กลุ่มสินค้า"_s, u"Group"_s, {}})});
     m_productBox = box(panel, u"productBox"_s, 50);
     auto* searchLabel = new QLabel(panel);
     searchLabel->setObjectName(u"searchChoiceLabel"_s);
@@ -266,7 +268,7 @@ void Tinstock::clearPanel()
     for (QLineEdit* price : m_salePrices)
         price->setText(u"0"_s);
     m_balance->clear();
-    m_stockMark->clear();
+    setStockMark(true);
     m_unitBox->setReadOnly(true);
     m_oldPricePanel->hide();
     m_lots->hide();

@@ -74,8 +74,13 @@ Tmobile::Tmobile(DocumentPickers pickers, SetPicker setPicker, QWidget* parent)
     m_products->setHeaders({caption(Tr {u"รหัสสินค้า"_s, u"Product No"_s, {}}),
         caption(Tr {u"ชื่อสินค้า"_s, u"Product Name"_s, {}}), u"Lot"_s, caption(Tr {u"คงเหลือ"_s, u"Balance"_s, {}})});
     m_thresholds = readScaleThresholds(db());
-    if (!rules().isVat())
+    // The print commands name the documents of the kind in force.
+    if (rules().isVat()) {
+        m_deliveryButton->setText(caption(Tr {u"ใบส่งสินค้า/กำกับ"_s, u"Tax Invoice"_s, u"Tax Invoice"_s}));
+        m_receiptButton->setText(caption(Tr {u"ใบเสร็จ/กำกับ"_s, u"Receipt Tax"_s, u"Receipt Tax"_s}));
+    } else {
         m_setButton->setText(u"------"_s);
+    }
     m_addSetButton->setEnabled(static_cast<bool>(m_setPicker));
 }
 
@@ -150,6 +155,8 @@ QWidget* Tmobile::createLinePanel()
     auto* search = new QHBoxLayout;
     m_searchChoice = new QComboBox(panel);
     m_searchChoice->setObjectName(u"searchChoice"_s);
+    m_searchChoice->addItems({caption(Tr {u"รหัสสินค้า"_s, u"Code"_s, {}}), caption(Tr {u"ชื่อสินค้า"_s, u"Name"_s, {}}),
+        caption(Tr {u"กลุ่มสินค้า"_s, u"Group"_s, {}})});
     search->addWidget(label(panel, u"searchChoiceLabel"_s));
     search->addWidget(m_searchChoice);
     left->addLayout(search);

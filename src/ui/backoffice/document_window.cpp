@@ -212,6 +212,7 @@ QWidget* DocumentWindow::createLines()
     m_lineGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_lineModel = new QStandardItemModel(this);
     m_lineGrid->setModel(m_lineModel);
+    m_lineGrid->setMinimumHeight(140);
     left->addWidget(m_lineGrid, 1);
     m_linePanel = createLinePanel();
     m_linePanel->setParent(area);
@@ -586,7 +587,9 @@ void DocumentWindow::showParty(const DocumentParty& party)
     m_partyAddress->setText(QStringList {party.add1, party.add2}.join(u' ').trimmed());
     m_partyProvince->setText(party.add4);
     m_partyZip->setText(party.zip);
-    m_partyTel->setText(QStringList {party.tel, party.fax}.join(u" / "_s));
+    QStringList numbers {party.tel.trimmed(), party.fax.trimmed()};
+    numbers.removeAll(QString());
+    m_partyTel->setText(numbers.join(u" / "_s));
 }
 
 std::optional<QSqlRecord> DocumentWindow::currentLine() const
