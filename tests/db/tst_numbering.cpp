@@ -105,6 +105,7 @@ private Q_SLOTS:
     void firstNumberIsSavedAndContinued();
     void failedIssueWritesNothing_data();
     void failedIssueWritesNothing();
+    void counterBehindItsTableStepsPast();
     void twoConnectionsGetDifferentNumbers_data();
     void twoConnectionsGetDifferentNumbers();
     void twoProcessesIssueAtOnce();
@@ -321,9 +322,6 @@ void TestNumbering::failedIssueWritesNothing_data()
     QTest::addColumn<QString>("existing");  // a header already stored
     QTest::newRow("first number refused") << u""_s << u"12345"_s << QString();
     QTest::newRow("counter not continuable") << u"ABCD40000x1"_s << QString() << QString();
-    // The counter lags behind the headers: the key on inv_no refuses the
-    // header and the counter update goes back with it.
-    QTest::newRow("number already taken") << u"ABCD4000041"_s << QString() << u"ABCD4000042"_s;
 }
 
 void TestNumbering::failedIssueWritesNothing()
@@ -345,6 +343,23 @@ void TestNumbering::failedIssueWritesNothing()
     QVERIFY(!saveHeader(db, plan));
     QCOMPARE(::counter(db, u"que_ord_v"_s), counter);
     QCOMPARE(db.scalar(u"select count(*) from order0"_s).toInt(), headers);
+}
+
+// A counter left behind its headers (a restored backup, another till's
+// re-synchronisation) issues the number after the highest one stored
+// instead of failing every save on the key.
+void TestNumbering::counterBehindItsTableStepsPast()
+{
+    TempDataFolder folder(TempDataFolder::Content::Seed);
+    folder.exec(u"update velmsys set prefix4 = 'ABCD'"_s);
+    setCounter(folder, u"que_ord_v"_s, u"ABCD4000041"_s);
+    addHeader(folder, u"order0"_s, u"ABCD4000042"_s);
+    addHeader(folder, u"order0"_s, u"ABCD4000044"_s);
+    Db db(u"test"_s, folder.databasePath());
+    QString number;
+    QVERIFY(saveHeader(db, korvel::planNextNumber(db, 4), &number));
+    QCOMPARE(number, u"ABCD4000045"_s);
+    QCOMPARE(counter(db, u"que_ord_v"_s), u"ABCD4000045"_s);
 }
 
 void TestNumbering::twoConnectionsGetDifferentNumbers_data()

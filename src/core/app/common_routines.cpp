@@ -298,15 +298,21 @@ struct DateParts {
     int year = 0;
 };
 
-bool isLeapYear(int buddhistYear)
+// Which year a date text carries: the Buddhist era of the common routines, or
+// the calendar year of document dates.
+enum class Era { Buddhist, Calendar };
+
+bool isLeapYear(int year, Era era = Era::Buddhist)
 {
-    return (buddhistYear - 543) % 4 == 0;
+    if (era == Era::Calendar)
+        return QDate::isLeapYear(year);
+    return (year - 543) % 4 == 0;
 }
 
-int monthLength(int month, int buddhistYear)
+int monthLength(int month, int year, Era era = Era::Buddhist)
 {
     static constexpr std::array<int, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && isLeapYear(buddhistYear) ? 29 : kDays[month - 1];
+    return month == 2 && isLeapYear(year, era) ? 29 : kDays[month - 1];
 }
 
 std::optional<int> digitsAt(const QString& text, int from, int count)
@@ -334,10 +340,10 @@ std::optional<DateParts> readDateParts(const QString& trimmed)
 }
 
 // A date text that IsValidDateText accepts, read into its parts.
-std::optional<DateParts> readValidDate(const QString& text)
+std::optional<DateParts> readValidDate(const QString& text, Era era = Era::Buddhist)
 {
     const auto parts = readDateParts(text.trimmed());
-    if (!parts || parts->month < 1 || parts->month > 12 || parts->day > monthLength(parts->month, parts->year))
+    if (!parts || parts->month < 1 || parts->month > 12 || parts->day > monthLength(parts->month, parts->year, era))
         return std::nullopt;
     return parts;
 }
@@ -615,12 +621,14 @@ bool IsNumberText(const QString& text)
     return false;
 }
 
-QString DueDateForTerm(const QString& dateText, const QString& term)
+namespace {
+
+QString dueDateForTerm(const QString& dateText, const QString& term, Era era)
 {
     const auto period = creditPeriod(term);
     if (!period || (period->unit == Period::Unit::Days && period->count == 0))
         return dateText;
-    const auto start = readValidDate(dateText);
+    const auto start = readValidDate(dateText, era);
     if (!start)
         return {};
     if (period->unit == Period::Unit::Days) {
@@ -629,7 +637,24 @@ QString DueDateForTerm(const QString& dateText, const QString& term)
         return due.isValid() ? formatDate(due.day(), due.month(), due.year()) : QString();
     }
     const auto [month, year] = monthsLater(start->month, start->year, period->count);
-    return formatDate(monthLength(month, year), month, year);
+    return formatDate(monthLength(month, year, era), month, year);
+}
+
+}  // namespace
+
+QString DueDateForTerm(const QString& dateText, const QString& term)
+{
+    return dueDateForTerm(dateText, term, Era::Buddhist);
+}
+
+bool IsValidDocumentDateText(const QString& text)
+{
+    return readValidDate(text, Era::Calendar).has_value();
+}
+
+QString DocumentDueDateForTerm(const QString& dateText, const QString& term)
+{
+    return dueDateForTerm(dateText, term, Era::Calendar);
 }
 
 QString WarrantyEndForTerm(const QString& dateText, const QString& term)

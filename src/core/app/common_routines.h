@@ -36,6 +36,10 @@ bool IsNumberText(const QString& text);
 // from a date text. Cash and unknown terms give the date text unchanged; a
 // date text that IsValidDateText refuses gives an empty text.
 QString DueDateForTerm(const QString& dateText, const QString& term);
+// Document dates and their due dates carry the calendar year: the same
+// check and the same terms, with the calendar's leap years (2024, not 2023).
+bool IsValidDocumentDateText(const QString& text);
+QString DocumentDueDateForTerm(const QString& dateText, const QString& term);
 // The end of a warranty period ("3 ว." ... "3 ป.") from a start date text.
 // Unknown periods give the date text unchanged; a date text that
 // IsValidDateText refuses gives an empty text.

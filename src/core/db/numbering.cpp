@@ -180,6 +180,16 @@ QString takeNumber(Tx& tx, const NumberPlan& plan)
             tx.fail(u"the counter cannot be continued: "_s + counter);
         number = next.number;
     }
+    // A counter left behind its table (another till's re-synchronisation, a
+    // restored backup) steps past the numbers that exist instead of failing
+    // every save on the key.
+    const QString highest = highestNumber(tx, plan.kind, plan.head);
+    if (!highest.isEmpty() && highest >= number) {
+        const Continuation past = continueCounter(highest);
+        if (!past.usable)
+            tx.fail(u"the series cannot be continued: "_s + highest);
+        number = past.number;
+    }
     tx.exec(u"update que set "_s + kind.counterColumn + u" = :pnumber where que_id = 1"_s, {{u":pnumber"_s, number}});
     return number;
 }

@@ -13,7 +13,12 @@ ProductListModel::ProductListModel(Db& db, QObject* parent) : QAbstractTableMode
 
 QString ProductListModel::keyColumn() const
 {
-    return m_order == Order::ByCode ? u"pro_no"_s : u"pro_name"_s;
+    switch (m_order) {
+    case Order::ByCode: return u"pro_no"_s;
+    case Order::ByName: return u"pro_name"_s;
+    case Order::ByGroup: return u"pro_group"_s;
+    }
+    return u"pro_no"_s;
 }
 
 void ProductListModel::setOrder(Order order)
@@ -35,7 +40,7 @@ void ProductListModel::loadPage(int page) const
 {
     QVector<Product>& rows = m_pages[page];
     // Equal names keep one order between pages: the index orders them by rowid.
-    const QString sql = u"select pro_no, pro_name, lot_default from product order by "_s + keyColumn()
+    const QString sql = u"select pro_no, pro_name, lot_default, pro_group from product order by "_s + keyColumn()
                         + u", rowid limit :pcount offset :pstart"_s;
     auto query = m_db.trySelect(sql, {{u":pcount"_s, PageSize}, {u":pstart"_s, page * PageSize}});
     if (!query)
@@ -45,7 +50,7 @@ void ProductListModel::loadPage(int page) const
         QString lot = query->value(2).toString();
         if (lot.isNull())
             lot = u""_s;
-        rows.append({query->value(0).toString(), query->value(1).toString(), lot, {}});
+        rows.append({query->value(0).toString(), query->value(1).toString(), lot, query->value(3).toString(), {}});
     }
 }
 
@@ -98,9 +103,20 @@ QString ProductListModel::lot(int row) const
     return p ? p->lot : QString();
 }
 
+QString ProductListModel::group(int row) const
+{
+    const Product* p = product(row);
+    return p ? p->group : QString();
+}
+
 QString ProductListModel::key(int row) const
 {
-    return m_order == Order::ByCode ? code(row) : name(row);
+    switch (m_order) {
+    case Order::ByCode: return code(row);
+    case Order::ByName: return name(row);
+    case Order::ByGroup: return group(row);
+    }
+    return code(row);
 }
 
 Money ProductListModel::quantity(int row) const

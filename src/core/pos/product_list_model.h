@@ -13,7 +13,7 @@ namespace korvel {
 
 class Db;
 
-// The product catalogue as a list in code or name order: code, name, default
+// The product catalogue as a list in code, name or group order: code, name, default
 // lot and the stock of that lot. Built for catalogues of a hundred thousand
 // products:
 //  - rows are read a page at a time, only when a view asks for them, each page
@@ -26,7 +26,7 @@ class Db;
 class ProductListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum class Order { ByCode, ByName };
+    enum class Order { ByCode, ByName, ByGroup };
     enum Column { CodeColumn, NameColumn, LotColumn, QuantityColumn, ColumnCount };
     static constexpr int PageSize = 256;
 
@@ -44,7 +44,8 @@ public:
     QString code(int row) const;
     QString name(int row) const;
     QString lot(int row) const;
-    // The key of a row by the order: its code or its name.
+    QString group(int row) const;
+    // The key of a row by the order: its code, its name or its group.
     QString key(int row) const;
     Money quantity(int row) const;
 
@@ -60,6 +61,7 @@ private:
         QString code;
         QString name;
         QString lot;
+        QString group;
         std::optional<Money> quantity;  // computed when first shown
     };
 

@@ -55,21 +55,22 @@ LineAmounts saleLineAmounts(Money unitPrice, Money quantity, Money discountPerce
     return taxOfLine(lineAmount(unitPrice, quantity, discountPercent), taxRate, mode);
 }
 
-BillTotals billTotals(const QList<TotalsLine>& lines, TaxMode mode, Money cashDiscount)
+BillTotals billTotals(const QList<TotalsLine>& lines, TaxMode mode, Money cashDiscount, const TotalsRule& rule)
 {
     BillTotals totals;
     for (const TotalsLine& line : lines) {
-        const Money gross = (line.quantity * line.unitPrice).roundedTo2();
+        const Money product = line.quantity * line.unitPrice;
+        const Money gross = rule.roundGross ? product.roundedTo2() : product;
+        const Money rate = rule.sharedRate.value_or(line.taxRate);
         const Money lineDiscount =
             line.discountPercent > Money() ? Money::percentOf(gross, line.discountPercent) : Money();
         const Money net = gross - lineDiscount;
         if (mode.isVat() && line.taxRate > Money()) {
             if (mode.pricesIncludeVat()) {
-                const Money exVat =
-                    Money::fromRatio(Money::Int128(net.raw()) * 100 * kScale, (kHundred + line.taxRate).raw());
+                const Money exVat = Money::fromRatio(Money::Int128(net.raw()) * 100 * kScale, (kHundred + rate).raw());
                 totals.tax += net - exVat.roundedTo2();
             } else {
-                totals.tax += Money::percentOf(net, line.taxRate).roundedTo2();
+                totals.tax += Money::percentOf(net, rate).roundedTo2();
             }
         }
         totals.total += net;
@@ -84,7 +85,7 @@ BillTotals billTotals(const QList<TotalsLine>& lines, TaxMode mode, Money cashDi
         totals.sumTotal = totals.total - totals.discount;
         totals.tax = Money();
     }
-    if (lines.isEmpty())
+    if (lines.isEmpty() && rule.emptyIsZero)
         totals.sumTotal = Money();
     return totals;
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 // The arithmetic of a sale: the unit price by price level, the line amount
 // with its tax, and the bill totals recomputed from the stored lines.
@@ -59,9 +60,22 @@ struct BillTotals {
     Money sumTotal;  // the grand total payable
 };
 
-// The totals of a bill from its lines. Each line's gross is rounded to two
-// decimals and its tax to two decimals, so they can differ from the sum of
-// the stored line amounts in the last places.
-BillTotals billTotals(const QList<TotalsLine>& lines, TaxMode mode, Money cashDiscount);
+// How the totals read the lines; the defaults are the till's.
+struct TotalsRule {
+    // The gross (quantity × unit price) of each line rounded to two decimals;
+    // goods received add it unrounded.
+    bool roundGross = true;
+    // The rate the tax of every taxed line is worked out at; nullopt uses each
+    // line's own rate. The sales documents tax at the shop's one VAT rate.
+    std::optional<Money> sharedRate;
+    // A bill without lines totals 0; the back-office documents give it the
+    // grand total 0 − discount.
+    bool emptyIsZero = true;
+};
+
+// The totals of a bill from its lines. Each line's tax is rounded to two
+// decimals (and by default its gross too), so they can differ from the sum
+// of the stored line amounts in the last places.
+BillTotals billTotals(const QList<TotalsLine>& lines, TaxMode mode, Money cashDiscount, const TotalsRule& rule = {});
 
 }  // namespace korvel

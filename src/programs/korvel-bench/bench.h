@@ -8,6 +8,10 @@
 #include <vector>
 
 // korvel-bench: what it measures and how the figures are summed up.
+namespace korvel {
+class Db;
+}
+
 namespace korvel::bench {
 
 // Durations of one measurement, in milliseconds.
@@ -40,6 +44,22 @@ struct TillFigures {
     QString journalMode;
     int synchronous = -1;
 };
+
+// The floor: a write transaction of one row into a scratch table of the same
+// file, on the connection measured.
+void createScratchTable(Db& db);
+void dropScratchTable(Db& db);
+double floorSample(Db& db, int n);
+
+// Goods received through the document core, each line preceded by one floor
+// sample; then a document of `openLines` lines opened on the purchase screen.
+struct ReceivingFigures {
+    Samples floor;
+    Samples saveLine;      // one received line: checks, line, product, totals, header
+    Samples openDocument;  // the purchase screen showing a document of openLines lines
+    int openLines = 0;
+};
+ReceivingFigures measureReceiving(int documents, int linesPerDocument, int openLines, int openSamples);
 
 // The floor and the till, interleaved so that both meet the same load of the
 // machine: `bills` bills of `linesPerBill` lines, each line preceded by one

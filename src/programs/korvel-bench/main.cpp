@@ -112,6 +112,9 @@ int runBench(const QString& dataFolder, int bills, int linesPerBill, int screenS
     err << "korvel-bench: the reports ...\n";
     err.flush();
     const ReportFigures reports = measureReports(screenSamples);
+    err << "korvel-bench: goods received ...\n";
+    err.flush();
+    const ReceivingFigures receiving = measureReceiving(10, 20, 200, screenSamples);
 
     const double floorMedian = till.floor.median();
     const double floorP99 = till.floor.percentile(99);
@@ -157,6 +160,25 @@ int runBench(const QString& dataFolder, int bills, int linesPerBill, int screenS
         << " | – | – | – | – | < 200 MB: " << verdict(memoryMet) << " |\n";
     if (!memory.error.isEmpty())
         out << "\nMemory scenario: " << memory.error << '\n';
+
+    out << "\n## Goods received\n\n";
+    out << "Ten documents of 20 lines after one warm-up document, each line a new lot of a random stock product, "
+           "one floor sample (on the purchase screen's own connection) before each line; then the purchase "
+           "screen showing a document of "
+        << receiving.openLines << " lines.\n\n";
+    out << "| Measurement | Samples | Median | 99th percentile | Median ÷ floor median | p99 ÷ floor median "
+           "| p99 ÷ floor p99 | Target |\n";
+    out << "|---|---:|---:|---:|---:|---:|---:|---|\n";
+    const QList<Row> receivingRows {
+        {u"Floor: one-row write transaction on a scratch table"_s, &receiving.floor, true, {}, {}},
+        {u"Saving a received line (lot check, line, product prices, totals from the lines, header)"_s,
+            &receiving.saveLine, true, u"median < 3× floor"_s,
+            receiving.saveLine.median() < 3 * receiving.floor.median()},
+        {u"Opening a document of "_s + QString::number(receiving.openLines) + u" lines on the purchase screen"_s,
+            &receiving.openDocument, false, u"< 200 ms"_s, receiving.openDocument.percentile(99) < 200},
+    };
+    for (const Row& row : receivingRows)
+        out << tableRow(row, receiving.floor) << '\n';
     out << "\nThe floor is a write transaction of one row into a scratch table of the same file, on the till's own "
            "connection. The till's figures go through the code the till screen runs (TillBill); a line is "
            "entered with quantity 1 for a product drawn from past sale lines, so products come up as often as "

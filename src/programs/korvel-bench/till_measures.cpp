@@ -29,8 +29,6 @@ double Samples::percentile(double p) const
 
 namespace {
 
-const QString kScratchTable = u"bench_floor"_s;
-
 // Products as the cashier meets them: the products of random past sale
 // lines, so a product comes up as often as it sells.
 QStringList productsAsSold(Db& db, int count, QRandomGenerator& random)
@@ -72,6 +70,10 @@ QStringList customerTexts(Db& db, int count, QRandomGenerator& random)
     return texts;
 }
 
+}  // namespace
+
+const QString kScratchTable = u"bench_floor"_s;
+
 void createScratchTable(Db& db)
 {
     const bool ok = db.tryWrite([](Tx& tx) {
@@ -99,8 +101,6 @@ double floorSample(Db& db, int n)
             throw std::runtime_error("a floor transaction failed");
     });
 }
-
-}  // namespace
 
 TillFigures measureTill(int bills, int linesPerBill, int stockSamples)
 {

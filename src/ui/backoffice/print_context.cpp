@@ -1,6 +1,7 @@
 #include "ui/backoffice/print_context.h"
 
 #include "core/app/app_state.h"
+#include "core/backoffice/document_entry.h"
 #include "core/db/connection.h"
 
 #include <QSqlRecord>
@@ -9,71 +10,6 @@ using namespace Qt::StringLiterals;
 
 namespace korvel {
 namespace {
-
-// The credit list of the document screens, by position.
-const QStringList& creditListThai()
-{
-    static const QStringList list = {
-        u"สด"_s,
-        u"1 ว. "_s,
-        u"3 ว."_s,
-        u"7 ว."_s,
-        u"15 ว."_s,
-        u"30 ว."_s,
-        u"45 ว."_s,
-        u"60 ว."_s,
-        u"90 ว."_s,
-        u"120 ว."_s,
-        u"150 ว."_s,
-        u"180 ว."_s,
-        u"210 ว."_s,
-        u"270 ว."_s,
-        u"300 ว."_s,
-        u"330 ว."_s,
-        u"365 ว."_s,
-        u"0 ด."_s,
-        u"1 ด."_s,
-        u"2 ด."_s,
-        u"3 ด."_s,
-        u"4 ด."_s,
-        u"5 ด."_s,
-        u"6 ด."_s,
-        u"M"_s,
-    };
-    return list;
-}
-
-const QStringList& creditListEnglish()
-{
-    static const QStringList list = {
-        u"CASH"_s,
-        u"1 d. "_s,
-        u"3 d."_s,
-        u"7 d."_s,
-        u"15 d."_s,
-        u"30 d."_s,
-        u"45 d."_s,
-        u"60 d."_s,
-        u"90 d."_s,
-        u"120 d."_s,
-        u"150 d."_s,
-        u"180 d."_s,
-        u"210 d."_s,
-        u"270 d."_s,
-        u"300 d."_s,
-        u"330 d."_s,
-        u"365 d."_s,
-        u"0 m."_s,
-        u"1 m."_s,
-        u"2 m."_s,
-        u"3 m."_s,
-        u"4 m."_s,
-        u"5 m."_s,
-        u"6 m."_s,
-        u"M"_s,
-    };
-    return list;
-}
 
 // The non-empty parts joined with single blanks.
 QString joinedAddress(const QStringList& parts)
@@ -189,7 +125,7 @@ QString creditCaption(const QString& term, Lang lang)
 {
     bool isPosition = false;
     const int position = term.trimmed().toInt(&isPosition);
-    const QStringList& list = lang == Lang::English ? creditListEnglish() : creditListThai();
+    const QStringList& list = creditList(lang);
     if (!isPosition || position < 0 || position >= list.size())
         return term;
     return list[position];

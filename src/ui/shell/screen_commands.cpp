@@ -1,7 +1,9 @@
 #include "ui/shell/screen_commands.h"
 
 #include "ui/backoffice/cRef_Print.h"
+#include "ui/backoffice/cInstock.h"
 #include "ui/backoffice/ccheck_head.h"
+#include "ui/backoffice/cmobile.h"
 #include "ui/exchange/cexport_product.h"
 #include "ui/pos/cPoke.h"
 #include "ui/pos/cpos_quick.h"
@@ -51,6 +53,8 @@ QHash<QString, ScreenCommand> screenCommands()
     commands.insert(u"mmrep_in_out"_s, {[] { return new Tprofit; }, false});
     commands.insert(u"mmrep_profit"_s, {[] { return new Trep_profit; }, false});
     commands.insert(u"mmrep_stockcard"_s, {[] { return new TrStock_Card_All; }, false});
+    commands.insert(u"mminstock"_s, {[] { return new Tinstock; }, false});
+    commands.insert(u"mmoutstock"_s, {[] { return new Tmobile; }, true});
     return commands;
 }
 
