@@ -90,6 +90,7 @@ private Q_SLOTS:
     void reprintWithoutBills();
     void deleteBill_data();
     void deleteBill();
+    void escThenEnterKeepsTheBill();
     void deletingALowerBillKeepsTheSeries();
 };
 
@@ -721,6 +722,26 @@ void TestPosPayment::deleteBill()
     dialogs.inputs.enqueue(u"000001"_s);
     till.startWalkIn();
     QCOMPARE(till.text(u"Label23"_s), kFirstBill);
+}
+
+// The question before the bill is deleted defaults to No: Esc then Enter keeps it.
+void TestPosPayment::escThenEnterKeepsTheBill()
+{
+    TempDataFolder folder;
+    addPricedProduct(folder, u"P1"_s, u"10"_s);
+    ScriptedDialogs dialogs;
+    TillDriver till(dialogs);
+    till.startWalkIn();
+    till.sell(u"P1"_s);
+    dialogs.clear();
+    dialogs.answers.enqueue(std::nullopt);  // Enter on the question
+
+    till.key(Qt::Key_Escape);
+
+    QCOMPARE(dialogs.texts(), QStringList {u"ยืนยันการลบใบสำคัญ .. "_s});
+    QCOMPARE(dialogs.shown[0].defaultAnswer, Answer::No);
+    QVERIFY(till.screen().bill().isOpen());
+    QCOMPARE(storedLines(kFirstBill).size(), 1);
 }
 
 void TestPosPayment::deletingALowerBillKeepsTheSeries()

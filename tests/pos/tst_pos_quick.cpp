@@ -108,6 +108,7 @@ private Q_SLOTS:
     void repricingKeepsTheShopThresholds();
     void deleteLine_data();
     void deleteLine();
+    void enterOnTheDeleteQuestionKeepsTheLine();
     void badInputWritesNothing_data();
     void badInputWritesNothing();
     void unknownProductCode_data();
@@ -656,6 +657,24 @@ void TestPosQuick::deleteLine()
     QCOMPARE(till.text(u"Label23"_s), kFirstBill);
     QVERIFY(till.get(u"Edit4"_s)->hasFocus());
     QCOMPARE(till.get(u"Button16"_s)->isEnabled(), linesLeft > 0);
+}
+
+// The question before a line is deleted defaults to No: Enter alone keeps it.
+void TestPosQuick::enterOnTheDeleteQuestionKeepsTheLine()
+{
+    TempDataFolder folder;
+    ScriptedDialogs dialogs;
+    TillDriver till(dialogs);
+    till.startWalkIn();
+    till.sell(kCoke, u"2"_s);
+    dialogs.clear();
+    dialogs.answers.enqueue(std::nullopt);  // Enter
+
+    till.key(Qt::Key_Delete);
+
+    QCOMPARE(dialogs.shown.first().defaultAnswer, korvel::Answer::No);
+    QCOMPARE(storedLines(kFirstBill).size(), 1);
+    QCOMPARE(gridRows(till), 1);
 }
 
 // ---- Bad input ----

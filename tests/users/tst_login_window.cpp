@@ -621,6 +621,8 @@ void TestLoginWindow::deleteRules()
     m_dialogs->answers.enqueue(yes ? Answer::Yes : Answer::No);
     QTest::mouseClick(pushButton(window, u"Button8"_s), Qt::LeftButton);
     QCOMPARE(m_dialogs->texts(), texts);
+    if (texts.first() == kDeleteQuestion)
+        QCOMPARE(m_dialogs->shown.first().defaultAnswer, Answer::No);
     QCOMPARE(storedAccount(*m_folder, staffNo).found, !deleted);
     QVERIFY(edit(window, u"Edit4"_s)->text() != (deleted ? account : QString()));
 }

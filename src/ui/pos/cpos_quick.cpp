@@ -730,7 +730,7 @@ void Tpos_quick::deleteCurrentLine()
     if (!m_lines->lineAt(row))
         row = int(m_bill->lines().size()) - 1;
     const qint64 autoId = m_lines->lineAt(row)->autoId;
-    switch (ask(texts::deleteLineQuestion, Buttons::YesNoCancel, texts::deleteLineTitle)) {
+    switch (askBeforeDeleting(texts::deleteLineQuestion, Buttons::YesNoCancel, texts::deleteLineTitle)) {
     case Answer::Yes: {
         QString group;
         if (m_bill->deleteLine(autoId, &group))

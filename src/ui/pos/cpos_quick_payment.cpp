@@ -366,7 +366,7 @@ void Tpos_quick::deleteOpenBill()
 {
     if (!m_bill->isOpen() || !m_ui.deleteBillButton->isEnabled())
         return;
-    if (ask(texts::deleteBillQuestion) != Answer::Yes)
+    if (askBeforeDeleting(texts::deleteBillQuestion) != Answer::Yes)
         return;
     const QString number = m_bill->number();
     switch (m_bill->deleteBill()) {

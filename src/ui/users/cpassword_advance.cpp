@@ -636,7 +636,7 @@ void Tpassword_advance::deleteShownAccount()
         inform(texts.onlyAdministrator);
         return;
     }
-    if (ask(texts.deleteQuestion) != Answer::Yes)
+    if (askBeforeDeleting(texts.deleteQuestion) != Answer::Yes)
         return;
     if (!deleteAccount(*m_db, shown.per_no, texts.cannotProcess))
         return;
