@@ -101,6 +101,10 @@ private Q_SLOTS:
     void billTotals_data();
     void billTotals();
     void percentOnAllLinesRewritesTaxAndTotal();
+    void cashDiscountFollowsTheLines_data();
+    void cashDiscountFollowsTheLines();
+    void grandTotalShowsEveryDigit_data();
+    void grandTotalShowsEveryDigit();
     void mixedItemPromotion_data();
     void mixedItemPromotion();
     void deletingALineRepricesItsGroup();
@@ -517,6 +521,99 @@ void TestPosQuick::percentOnAllLinesRewritesTaxAndTotal()
     verifyHeaderMatchesLines(bill, mode);
     QVERIFY(!till.get(u"Panel2"_s)->isVisible());
     QCOMPARE(till.text(u"Label1"_s), shown(sumTotalOf(bill)));
+}
+
+// A cash discount is checked against the total when it is typed; the lines
+// can change afterwards, and a discount above their new total comes down to it.
+void TestPosQuick::cashDiscountFollowsTheLines_data()
+{
+    QTest::addColumn<QString>("change");  // "delete 125", "delete 29", "50 % on all lines"
+    QTest::addColumn<QString>("discount");
+    QTest::addColumn<QString>("sumTotal");
+    QTest::addColumn<QStringList>("messages");
+    const QString lowered = u"ส่วนลดเงินสดเกินยอดรวมของบิล จึงลดเหลือ "_s;
+    QTest::newRow("the 125 line deleted") << u"delete 125"_s << u"29"_s << u"0"_s << QStringList {lowered + u"29.00"_s};
+    QTest::newRow("the total still above it") << u"delete 29"_s << u"100"_s << u"25"_s << QStringList {};
+    QTest::newRow("50 % on all lines") << u"50 % on all lines"_s << u"77"_s << u"0"_s
+                                       << QStringList {lowered + u"77.00"_s};
+}
+
+void TestPosQuick::cashDiscountFollowsTheLines()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, discount);
+    QFETCH(QString, sumTotal);
+    QFETCH(QStringList, messages);
+    TempDataFolder folder;
+    addPricedProduct(folder, u"P29"_s, u"29"_s);
+    addPricedProduct(folder, u"P125"_s, u"125"_s);
+    ScriptedDialogs dialogs;
+    TillDriver till(dialogs);
+    till.startWalkIn();
+    till.sell(u"P29"_s);
+    till.sell(u"P125"_s);
+    till.key(Qt::Key_F3);
+    till.type(u"DBEdit1"_s, u"100"_s);
+    QCOMPARE(sumTotalOf(kFirstBill), money("54"));
+    dialogs.clear();
+
+    if (change.startsWith(u"delete"_s)) {
+        till.get<QTableView>(u"DBGrid1"_s)->selectRow(change == u"delete 125"_s ? 1 : 0);
+        dialogs.answers.enqueue(korvel::Answer::Yes);
+        till.key(Qt::Key_Delete);
+        dialogs.shown.removeFirst();  // the question
+    } else {
+        till.key(Qt::Key_F4);
+        till.type(u"Edit11"_s, u"50"_s);
+    }
+
+    QCOMPARE(dialogs.texts(), messages);
+    QCOMPARE(Money::fromVariant(headerValue(kFirstBill, u"discount"_s)), *Money::fromText(discount));
+    QCOMPARE(sumTotalOf(kFirstBill), *Money::fromText(sumTotal));
+    verifyHeaderMatchesLines(kFirstBill, korvel::TaxMode {1, u"1"_s}, *Money::fromText(discount));
+    QCOMPARE(till.text(u"Label1"_s), shown(*Money::fromText(sumTotal)));
+    QCOMPARE(till.text(u"Label11"_s), shown(*Money::fromText(discount)));
+    QCOMPARE(till.screen().bill().cashDiscount(), *Money::fromText(discount));
+
+    // The lowered discount is the bill's from now on: another line keeps it.
+    till.sell(u"P29"_s);
+    QCOMPARE(Money::fromVariant(headerValue(kFirstBill, u"discount"_s)), *Money::fromText(discount));
+    QVERIFY(!sumTotalOf(kFirstBill).isNegative());
+}
+
+// Amounts of ten and more digits are everyday in kip: the large total shows
+// all of them, in a smaller font when it must.
+void TestPosQuick::grandTotalShowsEveryDigit_data()
+{
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("12,500,000.00") << u"12500000"_s << u"12,500,000.00"_s;
+    QTest::newRow("9,999,800,876.00") << u"9999800876"_s << u"9,999,800,876.00"_s;
+}
+
+void TestPosQuick::grandTotalShowsEveryDigit()
+{
+    QFETCH(QString, price);
+    QFETCH(QString, text);
+    TempDataFolder folder;
+    addPricedProduct(folder, u"BIG"_s, price);
+    ScriptedDialogs dialogs;
+    TillDriver till(dialogs);
+    auto* total = till.get<QLabel>(u"Label1"_s);
+    const int emptyHeight = total->fontMetrics().height();
+    till.startWalkIn();
+
+    till.sell(u"BIG"_s);
+
+    QCOMPARE(total->text(), text);
+    QVERIFY2(total->fontMetrics().horizontalAdvance(text) <= total->contentsRect().width(),
+        qPrintable(u"%1 px of text in %2 px"_s.arg(total->fontMetrics().horizontalAdvance(text))
+                       .arg(total->contentsRect().width())));
+    // A small amount again: back to the large figures.
+    dialogs.answers.enqueue(korvel::Answer::Yes);
+    till.key(Qt::Key_Delete);
+    QCOMPARE(total->text(), u"0.00"_s);
+    QCOMPARE(total->fontMetrics().height(), emptyHeight);
 }
 
 void TestPosQuick::mixedItemPromotion_data()

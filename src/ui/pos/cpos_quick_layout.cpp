@@ -8,6 +8,7 @@
 #include "ui/app/number_delegate.h"
 #include "ui/pos/cpos_quick.h"
 #include "ui/pos/cpos_quick_texts.h"
+#include "ui/pos/fitted_label.h"
 #include "ui/pos/till_models.h"
 
 #include <QButtonGroup>
@@ -206,7 +207,7 @@ QWidget* Tpos_quick::createTopPanel()
     m_ui.lineCounterLabel->setProperty("role", u"counter"_s);
     totalHead->addWidget(m_ui.lineCounterLabel);
     totalBox->addLayout(totalHead);
-    m_ui.grandTotalLabel = named(new QLabel(u"0.00"_s, panel), u"Label1"_s);
+    m_ui.grandTotalLabel = named(new FittedLabel(u"0.00"_s, 42, panel), u"Label1"_s);
     m_ui.grandTotalLabel->setProperty("role", u"grandTotal"_s);
     m_ui.grandTotalLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_ui.grandTotalLabel->setMinimumWidth(280);
@@ -575,7 +576,7 @@ void Tpos_quick::applyStyle()
         QLabel[role="held"] { color: #ff9f43; font-weight: bold; }
         QLabel[role="counter"] { color: #b8c4d0; font-size: 12pt; }
         QLabel[role="grandTotal"] { color: #3df08a; background: #05080b; border: 1px solid #2a3440;
-                                     border-radius: 6px; padding: 0 14px; font-size: 42pt; font-weight: bold; }
+                                     border-radius: 6px; padding: 0 14px; font-weight: bold; }
         QLabel[role="picture"] { background: #ffffff; border-radius: 6px; }
         QLineEdit { background: #ffffff; color: #111; border: 1px solid #7d8a96; border-radius: 4px;
                     padding: 3px 6px; font-size: 13pt; }

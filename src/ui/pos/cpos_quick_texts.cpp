@@ -160,6 +160,13 @@ const Tr badPercent {
 const Tr badCashDiscount {u"ส่วนลดเงินสดต้องไม่ติดลบ และไม่เกินยอดรวมของบิล"_s,
     u"The cash discount cannot be negative or above the bill's total"_s, u"ສ່ວນຫຼຸດເງິນສົດຕ້ອງບໍ່ຕິດລົບ ແລະ ບໍ່ເກີນຍອດລວມຂອງບິນ"_s};
 
+Tr cashDiscountLowered(const QString& amount)
+{
+    return Tr {u"ส่วนลดเงินสดเกินยอดรวมของบิล จึงลดเหลือ "_s + amount,
+        u"The cash discount was above the bill's total and is now "_s + amount,
+        u"ສ່ວນຫຼຸດເງິນສົດເກີນຍອດລວມຂອງບິນ ຈຶ່ງຫຼຸດລົງເປັນ "_s + amount};
+}
+
 // ---- The end of a sale ----
 
 const Tr& amountsLabelOnOpening()

@@ -42,6 +42,8 @@ extern const Tr closeQuestion;
 extern const Tr badQuantity;
 extern const Tr badPercent;
 extern const Tr badCashDiscount;
+// The lines no longer reach the cash discount: it is now `amount`.
+Tr cashDiscountLowered(const QString& amount);
 
 // ---- The end of a sale ----
 
