@@ -269,8 +269,21 @@ void Tpos_quick::resumeHeldBill()
 {
     if (!m_ui.resumeHeldButton->isEnabled() || m_heldNumber.isEmpty())
         return;
+    // Another bill is open: it is held in the place of the one continued, or
+    // nothing changes. It is never left unpaid and unheld.
+    QString openNumber;
+    if (m_bill->isOpen()) {
+        if (m_ui.pages->currentWidget() != m_ui.mainPage)
+            return;
+        openNumber = m_bill->number();
+        if (ask(texts::swapHeldQuestion(openNumber, m_heldNumber), Buttons::YesNo, texts::holdTitle) != Answer::Yes)
+            return;
+    }
     switch (m_bill->resume(m_heldNumber)) {
-    case TillBill::ResumeResult::Resumed: break;
+    case TillBill::ResumeResult::Resumed:
+        if (!openNumber.isEmpty())
+            m_heldNumber = openNumber;
+        break;
     case TillBill::ResumeResult::NotFound:
         inform(texts::heldBillGone);
         forgetHeldBill();

@@ -66,6 +66,8 @@ extern const Tr holdQuestion;
 extern const Tr holdTitle;
 extern const Tr holdFailed;
 extern const Tr heldBillGone;
+// Continue while another bill is open: hold that one first?
+Tr swapHeldQuestion(const QString& openNumber, const QString& heldNumber);
 extern const Tr reprintEmpty;
 extern const Tr deleteBillQuestion;
 extern const Tr resyncFailed;
