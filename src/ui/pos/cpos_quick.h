@@ -300,6 +300,8 @@ private:
         int currency = 0;    // the position in the currency list; 0 the home currency
         Money secondAmount;  // the amount due in the chosen currency, for the receipt
         QString currencyMode = QStringLiteral("0");
+        // The drawer has opened for this payment (Enter or OK).
+        bool drawerOpened = false;
     };
 
     Lang m_lang;

@@ -156,6 +156,7 @@ void Tpos_quick::receivedEntered()
 void Tpos_quick::acceptReceived()
 {
     openCashDrawer();
+    m_payment.drawerOpened = true;
     computeChange();
 }
 
@@ -233,6 +234,10 @@ void Tpos_quick::finishSale()
         inform(texts::endSaleFailed);
         return;
     }
+    // Paid with the banknote pictures alone: the payment is confirmed here,
+    // and the drawer opens for it.
+    if (!m_payment.drawerOpened)
+        openCashDrawer();
     // The lines are those F12 read; the payment wrote only the header.
     if (!m_bill->lines().isEmpty() && m_settings.view1 != u"2"_s
         && ask(texts::printQuestion, Buttons::YesNo, texts::printTitle) == Answer::Yes) {
