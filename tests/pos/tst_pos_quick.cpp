@@ -9,6 +9,7 @@
 #include "ui/users/cpassword_pos.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 using namespace korvel::test;
@@ -890,6 +892,8 @@ void TestPosQuick::quickSaleButtons_data()
     QTest::newRow("slot 021 is Image37") << u"0"_s << u"Image37"_s << u"SRV001"_s;
     QTest::newRow("empty slot, English") << u"1"_s << u"Image44"_s << QString();
     QTest::newRow("empty slot, Lao") << u"2"_s << u"Image20"_s << QString();
+    // Cleared in the set-up: caption "ว่าง", no product, the picture name kept.
+    QTest::newRow("cleared slot") << u"0"_s << u"Image5"_s << QString();
 }
 
 void TestPosQuick::quickSaleButtons()
@@ -899,18 +903,28 @@ void TestPosQuick::quickSaleButtons()
     QFETCH(QString, sold);
     TempDataFolder folder;
     folder.setSetting(u"langque"_s, langque);
-    folder.exec(u"update declare_product set de_pro_no = 'SRV001' where de_no = '021'"_s);
+    folder.exec(u"update declare_product set de_pro_no = 'SRV001', de_aliase = 'SRV' where de_no = '021'"_s);
+    folder.exec(u"update declare_product set de_aliase = 'ว่าง', de_pro_no = '', de_pro_name = '' "
+                u"where de_no = '005'"_s);
     ScriptedDialogs dialogs;
     TillDriver till(dialogs);
     // Idle: the picture tab is off.
-    QVERIFY(!till.get(button)->isEnabled());
+    auto* quickButton = till.get<QToolButton>(button);
+    QVERIFY(!quickButton->isEnabled());
     till.startWalkIn();
     dialogs.clear();
 
+    // A button without a product shows nothing: no caption, no picture.
+    QCOMPARE(quickButton->text().isEmpty(), sold.isEmpty());
+    if (sold.isEmpty())
+        QVERIFY(quickButton->icon().isNull());
+    if (button == u"Image5"_s)
+        QVERIFY(QFile::exists(folder.path() + u"pict_button/mama1.jpg"_s));  // a picture there is to show
     till.click(button);
 
     if (sold.isEmpty()) {
-        QCOMPARE(dialogs.texts(), QStringList {u"ไม่พบรหัสนี้... "_s});
+        // ... and sells nothing, without a word.
+        QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.texts().join(u'|')));
         QVERIFY(storedLines(kFirstBill).isEmpty());
     } else {
         QVERIFY(dialogs.shown.isEmpty());

@@ -721,6 +721,9 @@ void Tpos_quick::quickButtonClick(int slot)
         m_db->scalar(u"select de_pro_no from declare_product where de_no = :de_no"_s, {{u":de_no"_s, number}})
             .toString()
             .trimmed();
+    // An empty button sells nothing.
+    if (code.isEmpty())
+        return;
     m_ui.codeEdit->setText(code);
     enterLine(code, CodeSource::QuickButton);
 }

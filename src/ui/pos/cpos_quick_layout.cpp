@@ -661,18 +661,21 @@ void Tpos_quick::loadQuickButtons()
         const QString aliase = query.value(u"de_aliase"_s).toString().trimmed();
         const QString productName = query.value(u"de_pro_name"_s).toString().trimmed();
         const QString pictureName = query.value(u"de_pict"_s).toString().trimmed();
+        // A slot without a product is an empty button, whatever caption or
+        // picture its row keeps.
+        const bool empty = query.value(u"de_pro_no"_s).toString().trimmed().isEmpty();
         QPixmap picture;
-        if (!pictureName.isEmpty())
+        if (!empty && !pictureName.isEmpty())
             picture.load(folder + pictureName);
         // The picture set up for the button with its caption beside it: the
         // rows of the panel are too low for a caption under a picture.
-        button->setText(aliase);
+        button->setText(empty ? QString() : aliase);
         button->setIcon(picture.isNull() ? QIcon() : QIcon(picture));
         button->setIconSize(QSize(30, 30));
         button->setToolButtonStyle(picture.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
-        button->setToolTip(productName.isEmpty() ? aliase : aliase + u" — "_s + productName);
+        button->setToolTip(empty ? QString() : productName.isEmpty() ? aliase : aliase + u" — "_s + productName);
         // A slot without a product stays quiet on the panel.
-        button->setProperty("empty", query.value(u"de_pro_no"_s).toString().trimmed().isEmpty());
+        button->setProperty("empty", empty);
         button->style()->unpolish(button);
         button->style()->polish(button);
     }
