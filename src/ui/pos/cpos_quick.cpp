@@ -459,8 +459,10 @@ void Tpos_quick::openKeyboard(const QString& target)
     const std::optional<KeyboardTarget> keyboardTarget = keyboardTargetFromName(target);
     if (!keyboardTarget)
         return;
+    // The cashier watches the lines being entered: the keyboard stays off the sale grid.
     const KeyboardHost host {[this](KeyboardTarget field, const QString& text) { keyboardEnter(field, text); },
-        [this] { hideDiscountPanels(); }, m_settings.touchMode()};
+        [this] { hideDiscountPanels(); }, m_settings.touchMode(),
+        [this] { return QRect(m_ui.linesGrid->mapToGlobal(QPoint(0, 0)), m_ui.linesGrid->size()); }};
     Tv_keyboard::run(*keyboardTarget, host, this);
 }
 
