@@ -322,6 +322,23 @@ void TestSchema::demoShop()
         QVERIFY(QFile::exists(folder.path() + u"pict_button/"_s + buttons.value(1).toString()));
     }
     QVERIFY(bound >= 8);
+    // A promotion is a real discount: each group price is below the product's
+    // own price and no higher than the price of a smaller quantity.
+    QSqlQuery promoted = db.select(u"select pro_no, pro_sprice, price1_mix, price2_mix, price3_mix from product "
+                                   u"where pro_mix <> ''"_s);
+    int inGroups = 0;
+    while (promoted.next()) {
+        ++inGroups;
+        const QString product = promoted.value(0).toString();
+        double above = promoted.value(1).toDouble();
+        for (int tier = 2; tier <= 4; ++tier) {
+            const double price = promoted.value(tier).toDouble();
+            QVERIFY2(price > 0 && price < above,
+                qPrintable(u"%1: group price %2 is %3, against %4"_s.arg(product).arg(tier - 1).arg(price).arg(above)));
+            above = price + 0.0001;
+        }
+    }
+    QVERIFY(inGroups >= 4);
 }
 
 QTEST_MAIN(TestSchema)

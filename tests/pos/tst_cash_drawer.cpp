@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QSerialPort>
@@ -25,6 +26,7 @@ using namespace Qt::StringLiterals;
 using namespace korvel::test;
 using korvel::Answer;
 using korvel::DrawerOutcome;
+using korvel::Money;
 
 namespace {
 
@@ -125,6 +127,8 @@ private Q_SLOTS:
     void drawerDevice();
     void tillOpensTheDrawerBeforeTheChange_data();
     void tillOpensTheDrawerBeforeTheChange();
+    void everyConfirmedPaymentOpensTheDrawerOnce_data();
+    void everyConfirmedPaymentOpensTheDrawerOnce();
     void drawerWindow_data();
     void drawerWindow();
 };
@@ -329,6 +333,59 @@ void TestCashDrawer::tillOpensTheDrawerBeforeTheChange()
     // The OK button opens it again, every time an amount is confirmed.
     till.click(u"Button20"_s);
     QCOMPARE(pty.received(), arrived);
+}
+
+void TestCashDrawer::everyConfirmedPaymentOpensTheDrawerOnce_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("cash");
+    QTest::newRow("Enter, then Finish") << u"enter"_s << u"150.00"_s;
+    QTest::newRow("OK, then Finish") << u"ok"_s << u"150.00"_s;
+    QTest::newRow("banknote pictures, then Finish") << u"pictures"_s << u"150.00"_s;
+    // The drawer is open already: the banknotes added to the amount do not open it again.
+    QTest::newRow("Enter, then banknotes added, then Finish") << u"enter, pictures"_s << u"200.00"_s;
+}
+
+void TestCashDrawer::everyConfirmedPaymentOpensTheDrawerOnce()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, cash);
+    TempDataFolder folder;
+    addPricedProduct(folder, u"P130"_s, u"130"_s);
+    PtyPair pty;
+    QString reason;
+    QVERIFY2(pty.start(&reason), qPrintable(reason));
+    writeFile(folder.path() + u"APP_PORTS.txt"_s, "1=" + QFile::encodeName(pty.writeEnd()));
+    writeFile(folder.path() + u"APP_CASH.txt"_s, "1");
+    ScriptedDialogs dialogs;
+    TillDriver till(dialogs);
+    till.startWalkIn();
+    till.sell(u"P130"_s);
+    dialogs.answers.enqueue(Answer::Yes);
+    till.key(Qt::Key_F12);
+
+    QByteArray arrived;
+    if (how.startsWith(u"enter"_s)) {
+        till.type(u"Edit6"_s, u"150"_s);
+        arrived += pty.received();
+    } else if (how == u"ok"_s) {
+        till.get<QLineEdit>(u"Edit6"_s)->setText(u"150"_s);
+        till.click(u"Button20"_s);
+        arrived += pty.received();
+    }
+    if (how.endsWith(u"pictures"_s)) {
+        // 100 and 50, or 50 more on the 150 confirmed.
+        if (how == u"pictures"_s)
+            till.click(u"Image27"_s);
+        till.click(u"Image28"_s);
+    }
+    dialogs.answers.enqueue(Answer::No);  // no receipt
+    till.click(u"Button12"_s);
+    arrived += pty.received();
+
+    QCOMPARE(arrived, QByteArray("0"));
+    QVERIFY(!till.screen().bill().isOpen());
+    QCOMPARE(Money::fromVariant(headerValue(u"BILL1000001"_s, u"cash"_s)), *Money::fromText(cash));
 }
 
 void TestCashDrawer::drawerWindow_data()

@@ -85,11 +85,14 @@ private Q_SLOTS:
     void endingASale();
     void heldBill();
     void heldBillKeepsItsCashDiscount();
+    void continuingWhileAnotherBillIsOpen_data();
+    void continuingWhileAnotherBillIsOpen();
     void reprint();
     void reprintWithoutBills_data();
     void reprintWithoutBills();
     void deleteBill_data();
     void deleteBill();
+    void escThenEnterKeepsTheBill();
     void deletingALowerBillKeepsTheSeries();
 };
 
@@ -491,8 +494,12 @@ void TestPosPayment::heldBill()
     QVERIFY(!enabled(till, u"Button18"_s));
     QVERIFY(enabled(till, u"Button19"_s));
 
-    // Continue: the held bill is the open bill again, with its customer, lines and totals.
+    // Continue: the open bill is held in its place, and the held bill is the
+    // open bill again, with its customer, lines and totals.
+    dialogs.clear();
+    dialogs.answers.enqueue(Answer::Yes);
     till.key(Qt::Key_F2, Qt::ControlModifier);
+    QCOMPARE(dialogs.texts(), QStringList {u"พักบิล BILL1000002 ไว้ แล้วต่อบิล BILL1000001 หรือไม่"_s});
     QCOMPARE(till.text(u"Label23"_s), kFirstBill);
     QCOMPARE(till.text(u"Edit1"_s), u"C002"_s);
     QCOMPARE(till.text(u"Edit2"_s), u"ร้านป้าแดง ค้าปลีก"_s);
@@ -500,11 +507,11 @@ void TestPosPayment::heldBill()
     QCOMPARE(till.text(u"Label1"_s), u"19.00"_s);  // 2 x 10 less the customer's 5 %
     QCOMPARE(till.get<QTableView>(u"DBGrid1"_s)->model()->rowCount(), 1);
     QCOMPARE(till.screen().focusWidget(), till.get(u"Edit4"_s));
-    QVERIFY(!enabled(till, u"Button19"_s));
+    QVERIFY(enabled(till, u"Button19"_s));  // back to the bill now held
     QVERIFY(!enabled(till, u"Button1"_s));
     QVERIFY(!enabled(till, u"Button4"_s));
     QVERIFY(enabled(till, u"Button14"_s));
-    QCOMPARE(till.text(u"Label25"_s), u"|| "_s + kFirstBill);
+    QCOMPARE(till.text(u"Label25"_s), u"|| "_s + kSecondBill);
 
     // Lines go on the held bill; the held label stays until the sale ends.
     till.sell(u"P2"_s);
@@ -518,6 +525,63 @@ void TestPosPayment::heldBill()
     QCOMPARE(till.text(u"Label25"_s), QString());
     QVERIFY(!enabled(till, u"Button19"_s));
     QVERIFY(isNull(headerValue(kSecondBill, u"cash"_s)));
+}
+
+// Continuing the held bill while another is open: that one is held in its
+// place, or, answered No, everything stays as it was. The open bill is never
+// dropped unpaid and unheld.
+void TestPosPayment::continuingWhileAnotherBillIsOpen_data()
+{
+    QTest::addColumn<QString>("how");  // "Ctrl+F2" or the button's name
+    QTest::addColumn<korvel::Answer>("answer");
+    QTest::newRow("Ctrl+F2, Yes") << u"Ctrl+F2"_s << Answer::Yes;
+    QTest::newRow("button, Yes") << u"Button19"_s << Answer::Yes;
+    QTest::newRow("Ctrl+F2, No") << u"Ctrl+F2"_s << Answer::No;
+}
+
+void TestPosPayment::continuingWhileAnotherBillIsOpen()
+{
+    QFETCH(QString, how);
+    QFETCH(korvel::Answer, answer);
+    TempDataFolder folder;
+    addPricedProduct(folder, u"P1"_s, u"10"_s);
+    addPricedProduct(folder, u"P2"_s, u"25"_s);
+    ScriptedDialogs dialogs;
+    TillDriver till(dialogs);
+    till.startWalkIn();
+    till.sell(u"P1"_s);
+    dialogs.answers.enqueue(Answer::Yes);
+    till.key(Qt::Key_F1, Qt::ControlModifier);
+    till.startWalkIn();
+    till.sell(u"P2"_s, u"2"_s);
+    dialogs.clear();
+
+    dialogs.answers.enqueue(answer);
+    if (how == u"Ctrl+F2"_s)
+        till.key(Qt::Key_F2, Qt::ControlModifier);
+    else
+        till.click(how);
+
+    QCOMPARE(dialogs.shown.size(), 1);
+    QCOMPARE(dialogs.shown[0].kind, ScriptedDialogs::Kind::Question);
+    const bool swapped = answer == Answer::Yes;
+    const QString open = swapped ? kFirstBill : kSecondBill;
+    const QString held = swapped ? kSecondBill : kFirstBill;
+    QCOMPARE(till.text(u"Label23"_s), open);
+    QCOMPARE(till.screen().bill().number(), open);
+    QCOMPARE(till.text(u"Label25"_s), u"|| "_s + held);
+    QCOMPARE(till.text(u"Label1"_s), swapped ? u"10.00"_s : u"50.00"_s);
+    // Both bills are stored as they were, neither paid.
+    QCOMPARE(storedLines(kFirstBill).size(), 1);
+    QCOMPARE(storedLines(kSecondBill).size(), 1);
+    QVERIFY(isNull(headerValue(kFirstBill, u"cash"_s)));
+    QVERIFY(isNull(headerValue(kSecondBill, u"cash"_s)));
+
+    // The bill held now can be continued in its turn.
+    dialogs.answers.enqueue(Answer::Yes);
+    till.key(Qt::Key_F2, Qt::ControlModifier);
+    QCOMPARE(till.text(u"Label23"_s), held);
+    QCOMPARE(till.text(u"Label25"_s), u"|| "_s + open);
 }
 
 void TestPosPayment::heldBillKeepsItsCashDiscount()
@@ -723,29 +787,50 @@ void TestPosPayment::deleteBill()
     QCOMPARE(till.text(u"Label23"_s), kFirstBill);
 }
 
+// The question before the bill is deleted defaults to No: Esc then Enter keeps it.
+void TestPosPayment::escThenEnterKeepsTheBill()
+{
+    TempDataFolder folder;
+    addPricedProduct(folder, u"P1"_s, u"10"_s);
+    ScriptedDialogs dialogs;
+    TillDriver till(dialogs);
+    till.startWalkIn();
+    till.sell(u"P1"_s);
+    dialogs.clear();
+    dialogs.answers.enqueue(std::nullopt);  // Enter on the question
+
+    till.key(Qt::Key_Escape);
+
+    QCOMPARE(dialogs.texts(), QStringList {u"ยืนยันการลบใบสำคัญ .. "_s});
+    QCOMPARE(dialogs.shown[0].defaultAnswer, Answer::No);
+    QVERIFY(till.screen().bill().isOpen());
+    QCOMPARE(storedLines(kFirstBill).size(), 1);
+}
+
 void TestPosPayment::deletingALowerBillKeepsTheSeries()
 {
     TempDataFolder folder;
     addPricedProduct(folder, u"P1"_s, u"10"_s);
     ScriptedDialogs dialogs;
     TillDriver till(dialogs);
-    // Bill 1 held, bill 2 started, bill 1 continued: bill 2 stays stored.
+    // Bill 1 held, bill 2 started, bill 1 continued with bill 2 held in its place.
     till.startWalkIn();
     till.sell(u"P1"_s);
     dialogs.answers.enqueue(Answer::Yes);
     till.key(Qt::Key_F1, Qt::ControlModifier);
     till.startWalkIn();
     till.sell(u"P1"_s);
+    dialogs.answers.enqueue(Answer::Yes);
     till.key(Qt::Key_F2, Qt::ControlModifier);
     QCOMPARE(till.text(u"Label23"_s), kFirstBill);
 
     dialogs.answers.enqueue(Answer::Yes);
     till.key(Qt::Key_Escape);
 
-    // A deleted held bill is no longer offered; bill 2 is still the last of the series.
+    // Bill 2 is still held, and still the last of the series.
     QCOMPARE(count(u"select count(*) from invoice where inv_no = 'BILL1000001'"_s), 0);
-    QCOMPARE(till.text(u"Label25"_s), QString());
-    QVERIFY(!enabled(till, u"Button19"_s));
+    QCOMPARE(till.text(u"Label25"_s), u"|| "_s + kSecondBill);
+    QVERIFY(enabled(till, u"Button19"_s));
     QCOMPARE(count(u"select count(*) from que where que_inv_n = 'BILL1000002'"_s), 1);
     till.startWalkIn();
     QCOMPARE(till.text(u"Label23"_s), u"BILL1000003"_s);

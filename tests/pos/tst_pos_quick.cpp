@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 using namespace korvel::test;
@@ -104,6 +106,10 @@ private Q_SLOTS:
     void billTotals_data();
     void billTotals();
     void percentOnAllLinesRewritesTaxAndTotal();
+    void cashDiscountFollowsTheLines_data();
+    void cashDiscountFollowsTheLines();
+    void grandTotalShowsEveryDigit_data();
+    void grandTotalShowsEveryDigit();
     void mixedItemPromotion_data();
     void mixedItemPromotion();
     void deletingALineRepricesItsGroup();
@@ -111,6 +117,7 @@ private Q_SLOTS:
     void repricingKeepsTheShopThresholds();
     void deleteLine_data();
     void deleteLine();
+    void enterOnTheDeleteQuestionKeepsTheLine();
     void badInputWritesNothing_data();
     void badInputWritesNothing();
     void unknownProductCode_data();
@@ -522,6 +529,99 @@ void TestPosQuick::percentOnAllLinesRewritesTaxAndTotal()
     QCOMPARE(till.text(u"Label1"_s), shown(sumTotalOf(bill)));
 }
 
+// A cash discount is checked against the total when it is typed; the lines
+// can change afterwards, and a discount above their new total comes down to it.
+void TestPosQuick::cashDiscountFollowsTheLines_data()
+{
+    QTest::addColumn<QString>("change");  // "delete 125", "delete 29", "50 % on all lines"
+    QTest::addColumn<QString>("discount");
+    QTest::addColumn<QString>("sumTotal");
+    QTest::addColumn<QStringList>("messages");
+    const QString lowered = u"ส่วนลดเงินสดเกินยอดรวมของบิล จึงลดเหลือ "_s;
+    QTest::newRow("the 125 line deleted") << u"delete 125"_s << u"29"_s << u"0"_s << QStringList {lowered + u"29.00"_s};
+    QTest::newRow("the total still above it") << u"delete 29"_s << u"100"_s << u"25"_s << QStringList {};
+    QTest::newRow("50 % on all lines") << u"50 % on all lines"_s << u"77"_s << u"0"_s
+                                       << QStringList {lowered + u"77.00"_s};
+}
+
+void TestPosQuick::cashDiscountFollowsTheLines()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, discount);
+    QFETCH(QString, sumTotal);
+    QFETCH(QStringList, messages);
+    TempDataFolder folder;
+    addPricedProduct(folder, u"P29"_s, u"29"_s);
+    addPricedProduct(folder, u"P125"_s, u"125"_s);
+    ScriptedDialogs dialogs;
+    TillDriver till(dialogs);
+    till.startWalkIn();
+    till.sell(u"P29"_s);
+    till.sell(u"P125"_s);
+    till.key(Qt::Key_F3);
+    till.type(u"DBEdit1"_s, u"100"_s);
+    QCOMPARE(sumTotalOf(kFirstBill), money("54"));
+    dialogs.clear();
+
+    if (change.startsWith(u"delete"_s)) {
+        till.get<QTableView>(u"DBGrid1"_s)->selectRow(change == u"delete 125"_s ? 1 : 0);
+        dialogs.answers.enqueue(korvel::Answer::Yes);
+        till.key(Qt::Key_Delete);
+        dialogs.shown.removeFirst();  // the question
+    } else {
+        till.key(Qt::Key_F4);
+        till.type(u"Edit11"_s, u"50"_s);
+    }
+
+    QCOMPARE(dialogs.texts(), messages);
+    QCOMPARE(Money::fromVariant(headerValue(kFirstBill, u"discount"_s)), *Money::fromText(discount));
+    QCOMPARE(sumTotalOf(kFirstBill), *Money::fromText(sumTotal));
+    verifyHeaderMatchesLines(kFirstBill, korvel::TaxMode {1, u"1"_s}, *Money::fromText(discount));
+    QCOMPARE(till.text(u"Label1"_s), shown(*Money::fromText(sumTotal)));
+    QCOMPARE(till.text(u"Label11"_s), shown(*Money::fromText(discount)));
+    QCOMPARE(till.screen().bill().cashDiscount(), *Money::fromText(discount));
+
+    // The lowered discount is the bill's from now on: another line keeps it.
+    till.sell(u"P29"_s);
+    QCOMPARE(Money::fromVariant(headerValue(kFirstBill, u"discount"_s)), *Money::fromText(discount));
+    QVERIFY(!sumTotalOf(kFirstBill).isNegative());
+}
+
+// Amounts of ten and more digits are everyday in kip: the large total shows
+// all of them, in a smaller font when it must.
+void TestPosQuick::grandTotalShowsEveryDigit_data()
+{
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("12,500,000.00") << u"12500000"_s << u"12,500,000.00"_s;
+    QTest::newRow("9,999,800,876.00") << u"9999800876"_s << u"9,999,800,876.00"_s;
+}
+
+void TestPosQuick::grandTotalShowsEveryDigit()
+{
+    QFETCH(QString, price);
+    QFETCH(QString, text);
+    TempDataFolder folder;
+    addPricedProduct(folder, u"BIG"_s, price);
+    ScriptedDialogs dialogs;
+    TillDriver till(dialogs);
+    auto* total = till.get<QLabel>(u"Label1"_s);
+    const int emptyHeight = total->fontMetrics().height();
+    till.startWalkIn();
+
+    till.sell(u"BIG"_s);
+
+    QCOMPARE(total->text(), text);
+    QVERIFY2(total->fontMetrics().horizontalAdvance(text) <= total->contentsRect().width(),
+        qPrintable(u"%1 px of text in %2 px"_s.arg(total->fontMetrics().horizontalAdvance(text))
+                       .arg(total->contentsRect().width())));
+    // A small amount again: back to the large figures.
+    dialogs.answers.enqueue(korvel::Answer::Yes);
+    till.key(Qt::Key_Delete);
+    QCOMPARE(total->text(), u"0.00"_s);
+    QCOMPARE(total->fontMetrics().height(), emptyHeight);
+}
+
 void TestPosQuick::mixedItemPromotion_data()
 {
     QTest::addColumn<QString>("autoMix");
@@ -662,6 +762,24 @@ void TestPosQuick::deleteLine()
     QCOMPARE(till.get(u"Button16"_s)->isEnabled(), linesLeft > 0);
 }
 
+// The question before a line is deleted defaults to No: Enter alone keeps it.
+void TestPosQuick::enterOnTheDeleteQuestionKeepsTheLine()
+{
+    TempDataFolder folder;
+    ScriptedDialogs dialogs;
+    TillDriver till(dialogs);
+    till.startWalkIn();
+    till.sell(kCoke, u"2"_s);
+    dialogs.clear();
+    dialogs.answers.enqueue(std::nullopt);  // Enter
+
+    till.key(Qt::Key_Delete);
+
+    QCOMPARE(dialogs.shown.first().defaultAnswer, korvel::Answer::No);
+    QCOMPARE(storedLines(kFirstBill).size(), 1);
+    QCOMPARE(gridRows(till), 1);
+}
+
 // ---- Bad input ----
 
 void TestPosQuick::badInputWritesNothing_data()
@@ -778,6 +896,8 @@ void TestPosQuick::quickSaleButtons_data()
     QTest::newRow("slot 021 is Image37") << u"0"_s << u"Image37"_s << u"SRV001"_s;
     QTest::newRow("empty slot, English") << u"1"_s << u"Image44"_s << QString();
     QTest::newRow("empty slot, Lao") << u"2"_s << u"Image20"_s << QString();
+    // Cleared in the set-up: caption "ว่าง", no product, the picture name kept.
+    QTest::newRow("cleared slot") << u"0"_s << u"Image5"_s << QString();
 }
 
 void TestPosQuick::quickSaleButtons()
@@ -787,18 +907,28 @@ void TestPosQuick::quickSaleButtons()
     QFETCH(QString, sold);
     TempDataFolder folder;
     folder.setSetting(u"langque"_s, langque);
-    folder.exec(u"update declare_product set de_pro_no = 'SRV001' where de_no = '021'"_s);
+    folder.exec(u"update declare_product set de_pro_no = 'SRV001', de_aliase = 'SRV' where de_no = '021'"_s);
+    folder.exec(u"update declare_product set de_aliase = 'ว่าง', de_pro_no = '', de_pro_name = '' "
+                u"where de_no = '005'"_s);
     ScriptedDialogs dialogs;
     TillDriver till(dialogs);
     // Idle: the picture tab is off.
-    QVERIFY(!till.get(button)->isEnabled());
+    auto* quickButton = till.get<QToolButton>(button);
+    QVERIFY(!quickButton->isEnabled());
     till.startWalkIn();
     dialogs.clear();
 
+    // A button without a product shows nothing: no caption, no picture.
+    QCOMPARE(quickButton->text().isEmpty(), sold.isEmpty());
+    if (sold.isEmpty())
+        QVERIFY(quickButton->icon().isNull());
+    if (button == u"Image5"_s)
+        QVERIFY(QFile::exists(folder.path() + u"pict_button/mama1.jpg"_s));  // a picture there is to show
     till.click(button);
 
     if (sold.isEmpty()) {
-        QCOMPARE(dialogs.texts(), QStringList {u"ไม่พบรหัสนี้... "_s});
+        // ... and sells nothing, without a word.
+        QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.texts().join(u'|')));
         QVERIFY(storedLines(kFirstBill).isEmpty());
     } else {
         QVERIFY(dialogs.shown.isEmpty());

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -36,6 +37,7 @@ public:
     }
 
     QList<KeyboardTarget> opened;  // the keyboards met, in order
+    QList<QRect> places;           // where each stood on the screen
     bool ranOut() const { return m_ranOut; }
 
 private:
@@ -48,6 +50,7 @@ private:
         if (m_pressing || !keyboard || !keyboard->isVisible())
             return;
         opened << keyboard->target();
+        places << keyboard->frameGeometry();
         if (m_script.isEmpty()) {
             m_ranOut = true;
             keyboard->reject();
@@ -104,6 +107,7 @@ private Q_SLOTS:
     }
     void cleanup() { korvel::setClockForTesting({}); }
     void billRungUpWithTheKeyboardsAlone();
+    void keyboardLeavesTheLinesVisible();
     void f1OpensTheProductList();
     void buttonSetUpSellsAtTheTill();
 };
@@ -161,6 +165,39 @@ void TestTouchTill::billRungUpWithTheKeyboardsAlone()
     QCOMPARE(Money::fromVariant(headerValue(bill, u"sum_total"_s)), money("58"));
     QVERIFY(!till.get(u"Panel6"_s)->isVisible());
     QVERIFY(!till.get(u"Panel2"_s)->isVisible());
+}
+
+// The cashier watches the lines come in while typing on the keyboard.
+void TestTouchTill::keyboardLeavesTheLinesVisible()
+{
+    TempDataFolder folder;
+    folder.setSetting(u"touch"_s, u"1"_s);
+    addPricedProduct(folder, u"111"_s, u"10"_s);
+    ScriptedDialogs dialogs;
+    TillDriver till(dialogs);
+    // A till that fills its screen, as at the counter.
+    till.screen().setGeometry(till.screen().screen()->availableGeometry());
+    QCoreApplication::processEvents();
+    auto* grid = till.get<QTableView>(u"DBGrid1"_s);
+    const QRect lines(grid->mapToGlobal(QPoint(0, 0)), grid->size());
+
+    KeyboardCashier cashier({
+        {u"0"_s, u"Enter"_s},                  // customer
+        {u"1"_s, u"1"_s, u"1"_s, u"Enter"_s},  // product 111
+        {u"Qty"_s},
+        {u"2"_s, u"Enter"_s},  // quantity
+        {u"Esc"_s},
+    });
+    QTest::mouseClick(till.get(u"Edit1"_s), Qt::LeftButton);
+
+    QCOMPARE(cashier.opened.size(), 5);
+    for (int i = 0; i < cashier.places.size(); ++i)
+        QVERIFY2(!cashier.places[i].intersects(lines), qPrintable(u"keyboard %1 at %2,%3 %4x%5 over the lines"_s.arg(i)
+                                                                      .arg(cashier.places[i].x())
+                                                                      .arg(cashier.places[i].y())
+                                                                      .arg(cashier.places[i].width())
+                                                                      .arg(cashier.places[i].height())));
+    QCOMPARE(storedLines(till.text(u"Label23"_s)).size(), 1);
 }
 
 void TestTouchTill::f1OpensTheProductList()

@@ -40,7 +40,8 @@ void addProducts(const TempDataFolder& folder)
                 u"('A100', 'Soap', ''), ('003', 'Kid''s milk', ''), ('017', 'Tea', ''), ('020', 'Coffee', '')"_s);
 }
 
-// de_show, de_aliase, de_pro_no, de_pro_name, de_pict of a slot as stored.
+// de_show, de_aliase, de_pro_no, de_pro_name, de_pict of a slot as stored;
+// a NULL shows as "NULL" (the till reads '' and NULL differently).
 QStringList storedButton(const QString& slot)
 {
     korvel::Db db(u"check"_s);
@@ -50,7 +51,7 @@ QStringList storedButton(const QString& slot)
     QStringList values;
     if (query && query->next()) {
         for (int column = 0; column < 5; ++column)
-            values << query->value(column).toString();
+            values << (query->value(column).isNull() ? u"NULL"_s : query->value(column).toString());
     }
     return values;
 }

@@ -31,9 +31,9 @@ bool ScriptedDialogs::sawText(const QString& text) const
     return texts().contains(text);
 }
 
-void ScriptedDialogs::record(Kind kind, const QString& title, const QString& text)
+void ScriptedDialogs::record(Kind kind, const QString& title, const QString& text, Answer defaultAnswer)
 {
-    shown.append({kind, title, text});
+    shown.append({kind, title, text, defaultAnswer});
     if (onShow)
         onShow(shown.last());
 }
@@ -43,10 +43,12 @@ void ScriptedDialogs::information(const QString& title, const QString& text)
     record(Kind::Information, title, text);
 }
 
-Answer ScriptedDialogs::question(const QString& title, const QString& text, Buttons)
+Answer ScriptedDialogs::question(const QString& title, const QString& text, Buttons, Answer defaultAnswer)
 {
-    record(Kind::Question, title, text);
-    return answers.isEmpty() ? Answer::No : answers.dequeue();
+    record(Kind::Question, title, text, defaultAnswer);
+    if (answers.isEmpty())
+        return Answer::No;
+    return answers.dequeue().value_or(defaultAnswer);
 }
 
 std::optional<QString> ScriptedDialogs::inputText(const QString& title, const QString& prompt, const QString&)

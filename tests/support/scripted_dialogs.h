@@ -17,13 +17,15 @@ public:
         Kind kind;
         QString title;
         QString text;
+        Answer defaultAnswer = Answer::Yes;  // of a question: the button Enter presses
     };
 
     ScriptedDialogs();
     ~ScriptedDialogs() override;
 
-    // Answers for the next questions (No when none is left).
-    QQueue<Answer> answers;
+    // Answers for the next questions (No when none is left). A nullopt answer
+    // is Enter pressed: the question's default button.
+    QQueue<std::optional<Answer>> answers;
     // Answers for the next input dialogs (cancel when none is left; nullopt cancels).
     QQueue<std::optional<QString>> inputs;
     // Called whenever a box is shown, e.g. to check the state at that moment.
@@ -36,12 +38,12 @@ public:
     void clear() { shown.clear(); }
 
     void information(const QString& title, const QString& text) override;
-    Answer question(const QString& title, const QString& text, Buttons buttons) override;
+    Answer question(const QString& title, const QString& text, Buttons buttons, Answer defaultAnswer) override;
     std::optional<QString> inputText(const QString& title, const QString& prompt, const QString& proposed) override;
     void error(const QString& title, const QString& text) override;
 
 private:
-    void record(Kind kind, const QString& title, const QString& text);
+    void record(Kind kind, const QString& title, const QString& text, Answer defaultAnswer = Answer::Yes);
 };
 
 }  // namespace korvel::test

@@ -2,6 +2,7 @@
 // becomes, the account panel of administrators and its Save and Delete rules.
 // After every case no password may be found in clear anywhere in the database.
 #include "core/app/app_state.h"
+#include "core/users/login_throttle.h"
 #include "core/users/password_hash.h"
 #include "scripted_dialogs.h"
 #include "temp_data_folder.h"
@@ -150,6 +151,8 @@ private Q_SLOTS:
     void deleteRules_data();
     void deleteRules();
     void newOrdinaryAccountSeesOnlyItsCommands();
+    void newAccountAfterAnAdministratorIsOrdinary();
+    void wrongPasswordsHoldOffTheNextTry();
 
 private:
     QWidget* openLogin();
@@ -172,6 +175,7 @@ void TestLoginWindow::init()
     m_dialogs = std::make_unique<ScriptedDialogs>();
     m_main = std::make_unique<Tmain>();
     m_secrets.clear();
+    korvel::loginThrottle().clear();
     // Staff 002 and 003 exist in the demo shop; 003 has an ordinary account.
     addAccount(*m_folder, u"kanya"_s, u"Kanya-55"_s, u"003"_s, u"Kanya"_s, u"2"_s, flagsOf({6, 8}));
     m_secrets << u"Kanya-55"_s;
@@ -475,6 +479,12 @@ void TestLoginWindow::saveInAddMode_data()
     QTest::newRow("password too long") << u"1"_s << u"002"_s << u"suda"_s << u"Suda-1234567890ab"_s
                                        << u"Suda-1234567890ab"_s
                                        << u"User name and password: 16 characters at most..."_s << false;
+    QTest::newRow("password of three characters")
+        << u"0"_s << u"002"_s << u"suda"_s << u"S-1"_s << u"S-1"_s << u"รหัสผ่านต้องยาวอย่างน้อย 4 ตัวอักษร..."_s << false;
+    QTest::newRow("password of three characters, Lao")
+        << u"2"_s << u"002"_s << u"suda"_s << u"S-1"_s << u"S-1"_s << u"ລະຫັດຜ່ານຕ້ອງຍາວຢ່າງໜ້ອຍ 4 ຕົວອັກສອນ..."_s << false;
+    QTest::newRow("password of four characters")
+        << u"1"_s << u"002"_s << u"suda"_s << u"S-12"_s << u"S-12"_s << QString() << true;
     QTest::newRow("sixteen characters each")
         << u"0"_s << u"002"_s << sixteen << u"Suda-1234567890a"_s << u"Suda-1234567890a"_s << QString() << true;
 }
@@ -621,6 +631,8 @@ void TestLoginWindow::deleteRules()
     m_dialogs->answers.enqueue(yes ? Answer::Yes : Answer::No);
     QTest::mouseClick(pushButton(window, u"Button8"_s), Qt::LeftButton);
     QCOMPARE(m_dialogs->texts(), texts);
+    if (texts.first() == kDeleteQuestion)
+        QCOMPARE(m_dialogs->shown.first().defaultAnswer, Answer::No);
     QCOMPARE(storedAccount(*m_folder, staffNo).found, !deleted);
     QVERIFY(edit(window, u"Edit4"_s)->text() != (deleted ? account : QString()));
 }
@@ -692,6 +704,60 @@ void TestLoginWindow::newOrdinaryAccountSeesOnlyItsCommands()
              u"mmrep_in_stock_sn"_s, u"mmrep_cust"_s, u"mmref_sys"_s})
         QVERIFY2(!reachable(*m_main, command), qPrintable(command));
     QCOMPARE(appState().edit_granted, 0);
+}
+
+// Add while an administrator is shown starts an ordinary account; after Save
+// the focus is on a harmless command, so two more Enters delete nothing.
+void TestLoginWindow::newAccountAfterAnAdministratorIsOrdinary()
+{
+    QWidget* window = loginAsAdmin();
+    showAccount(window, u"admin"_s);
+    QTest::mouseClick(pushButton(window, u"Button4"_s), Qt::LeftButton);
+    QCOMPARE(child<QComboBox>(window, u"ComboBox1"_s)->currentIndex(), 1);
+    typeInto(edit(window, u"Edit7"_s), u"002"_s);
+    typeInto(edit(window, u"Edit4"_s), u"suda"_s);
+    typeInto(edit(window, u"Edit5"_s), u"Suda-2024"_s);
+    typeInto(edit(window, u"Edit6"_s), u"Suda-2024"_s);
+    m_secrets << u"Suda-2024"_s;
+    QTest::keyClick(edit(window, u"Edit6"_s), Qt::Key_Return);
+    QTest::keyClick(pushButton(window, u"Button6"_s), Qt::Key_Return);
+    QCOMPARE(storedAccount(*m_folder, u"002"_s).type_user, u"2"_s);
+
+    QVERIFY(window->focusWidget() != pushButton(window, u"Button8"_s));
+    m_dialogs->answers.enqueue(std::nullopt);  // Enter on any question
+    m_dialogs->answers.enqueue(std::nullopt);
+    for (int press = 0; press < 2; ++press)
+        QTest::keyClick(window->focusWidget(), Qt::Key_Return);
+
+    QVERIFY(storedAccount(*m_folder, u"002"_s).found);
+}
+
+// After five wrong passwords for a name the login rests a while, saying
+// nothing; then the right password logs in.
+void TestLoginWindow::wrongPasswordsHoldOffTheNextTry()
+{
+    QWidget* window = openLogin();
+    QLineEdit* name = edit(window, u"Edit1"_s);
+    QLineEdit* password = edit(window, u"Edit2"_s);
+    QPushButton* login = pushButton(window, u"Button1"_s);
+    for (int attempt = 1; attempt <= 5; ++attempt) {
+        QVERIFY2(login->isEnabled() && name->isEnabled(), qPrintable(QString::number(attempt)));
+        name->setText(u"ADMIN"_s);  // any letter case counts for the name
+        password->setText(u"wrong"_s);
+        QTest::mouseClick(login, Qt::LeftButton);
+        QCOMPARE(appState().user_type, 0);
+    }
+    QVERIFY(!login->isEnabled());
+    QVERIFY(!name->isEnabled());
+    QVERIFY(!password->isEnabled());
+    QVERIFY2(m_dialogs->shown.isEmpty(), qPrintable(m_dialogs->texts().join(u'|')));
+
+    QTRY_VERIFY_WITH_TIMEOUT(login->isEnabled(), 5000);
+    QVERIFY(name->isEnabled());
+    name->setText(u"admin"_s);
+    password->setText(u"1234"_s);
+    QTest::mouseClick(login, Qt::LeftButton);
+    QCOMPARE(appState().user_type, 1);
 }
 
 QTEST_MAIN(TestLoginWindow)

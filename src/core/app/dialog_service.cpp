@@ -8,7 +8,7 @@ namespace {
 class SilentDialogs final : public DialogService {
 public:
     void information(const QString&, const QString&) override { }
-    Answer question(const QString&, const QString&, Buttons) override { return Answer::No; }
+    Answer question(const QString&, const QString&, Buttons, Answer) override { return Answer::No; }
     std::optional<QString> inputText(const QString&, const QString&, const QString&) override { return std::nullopt; }
     void error(const QString&, const QString&) override { }
 };
@@ -68,10 +68,15 @@ void showError(const QString& text)
     dialogs().error(errorTitle(), text);
 }
 
-Answer ask(const Tr& text, Buttons buttons, const std::optional<Tr>& title)
+Answer ask(const Tr& text, Buttons buttons, const std::optional<Tr>& title, Answer defaultAnswer)
 {
     const QString boxTitle = title ? caption(*title) : questionTitle();
-    return dialogs().question(boxTitle, caption(text), buttons);
+    return dialogs().question(boxTitle, caption(text), buttons, defaultAnswer);
+}
+
+Answer askBeforeDeleting(const Tr& text, Buttons buttons, const std::optional<Tr>& title)
+{
+    return ask(text, buttons, title, Answer::No);
 }
 
 }  // namespace korvel

@@ -19,7 +19,9 @@ class DialogService {
 public:
     virtual ~DialogService() = default;
     virtual void information(const QString& title, const QString& text) = 0;
-    virtual Answer question(const QString& title, const QString& text, Buttons buttons) = 0;
+    // `defaultAnswer` is the button Enter presses; a question whose Yes
+    // deletes or drops something makes No the default.
+    virtual Answer question(const QString& title, const QString& text, Buttons buttons, Answer defaultAnswer) = 0;
     // nullopt when the user cancels.
     virtual std::optional<QString> inputText(const QString& title, const QString& prompt, const QString& proposed) = 0;
     // A failure the user cannot correct (a failed read, a missing file).
@@ -45,7 +47,11 @@ void informText(const QString& text);
 // A failure box whatever the language (the text names what failed).
 void showError(const QString& text);
 // A question. With an unknown screen language the Thai text is asked, since
-// a question cannot be skipped.
-Answer ask(const Tr& text, Buttons buttons = Buttons::YesNo, const std::optional<Tr>& title = std::nullopt);
+// a question cannot be skipped. Enter gives `defaultAnswer`.
+Answer ask(const Tr& text, Buttons buttons = Buttons::YesNo, const std::optional<Tr>& title = std::nullopt,
+    Answer defaultAnswer = Answer::Yes);
+// A question whose Yes deletes something: Enter alone answers No.
+Answer askBeforeDeleting(
+    const Tr& text, Buttons buttons = Buttons::YesNo, const std::optional<Tr>& title = std::nullopt);
 
 }  // namespace korvel

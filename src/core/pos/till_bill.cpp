@@ -446,15 +446,21 @@ TillBill::ResumeResult TillBill::resume(const QString& number)
     m_date = text(*header, "inv_date");
     m_time = text(*header, "inv_time");
     // A VAT bill takes no discount on its total; a lump-sum bill keeps the one it was given.
+    // A discount above what the lines come to is brought down to it (the
+    // next write stores it).
     m_cashDiscount = m_settings.kind() == 1 ? money(*header, "discount") : Money();
-    adopt(lines, totalsOf(lines, m_cashDiscount));
+    adopt(lines, totalsOf(lines, fittingDiscount(lines)));
     m_lineCounter = int(lines.size());
     return ResumeResult::Resumed;
 }
 
 bool TillBill::recordPayment(Money received, int currencyIndex, Money amountDue)
 {
+    if (m_totals.sumTotal.isNegative())
+        return false;
     const WriteResult written = m_db.tryWrite([&](Tx& tx) {
+        // The header holds the totals the customer paid.
+        writeHeaderTotals(tx, m_totals, false);
         tx.update(u"invoice"_s,
             Row {{u"cash"_s, received.toVariant()}, {u"mon_type"_s, QString::number(currencyIndex)},
                 {u"mon_val"_s, amountDue.toVariant()}},
@@ -507,10 +513,21 @@ void TillBill::writeHeaderTotals(Tx& tx, const BillTotals& totals, bool withSale
     statement->run(updateBinds(values) + Binds {{u":pinv_no"_s, m_number}});
 }
 
+Money TillBill::fittingDiscount(const QList<BillLine>& lines) const
+{
+    if (m_cashDiscount <= Money())
+        return m_cashDiscount;
+    const Money total = totalsOf(lines, Money()).total;
+    return std::clamp(m_cashDiscount, Money(), std::max(total, Money()));
+}
+
 void TillBill::adopt(const QList<BillLine>& lines, const BillTotals& totals)
 {
     m_lines = lines;
     m_totals = totals;
+    // A lump-sum bill keeps the discount its totals were written with.
+    if (m_settings.kind() == 1)
+        m_cashDiscount = totals.discount;
 }
 
 bool TillBill::reload()
@@ -519,7 +536,7 @@ bool TillBill::reload()
         return true;
     try {
         const QList<BillLine> lines = readLines();
-        adopt(lines, totalsOf(lines, m_cashDiscount));
+        adopt(lines, totalsOf(lines, fittingDiscount(lines)));
         return true;
     } catch (const DbError&) {
         return false;
@@ -607,7 +624,7 @@ TillBill::LineResult TillBill::enterLine(const QString& code, Money quantity, Mo
         // The bill held what was stored before; the new line is the one row added.
         lines = m_lines;
         lines.append(entered);
-        totals = totalsOf(lines, m_cashDiscount);
+        totals = totalsOf(lines, fittingDiscount(lines));
         writeHeaderTotals(tx, totals, true);
     });
     if (!written) {
@@ -686,7 +703,7 @@ TillBill::RepriceResult TillBill::repriceMixGroup(const QString& group)
         }
         if (!changed)
             return;
-        totals = totalsOf(lines, m_cashDiscount);
+        totals = totalsOf(lines, fittingDiscount(lines));
         writeHeaderTotals(tx, totals, false);
     });
     if (!written) {
@@ -712,7 +729,7 @@ bool TillBill::deleteLine(qint64 autoId, QString* mixGroup)
     const WriteResult written = m_db.tryWrite([&](Tx& tx) {
         tx.exec(u"delete from invoice1 where auto = :auto and inv_no = :inv_no"_s,
             {{u":auto"_s, autoId}, {u":inv_no"_s, m_number}});
-        totals = totalsOf(lines, m_cashDiscount);
+        totals = totalsOf(lines, fittingDiscount(lines));
         writeHeaderTotals(tx, totals, false);
     });
     if (!written) {
@@ -728,14 +745,16 @@ bool TillBill::deleteLine(qint64 autoId, QString* mixGroup)
 
 bool TillBill::setCashDiscount(Money amount)
 {
+    if (amount.isNegative() || amount > totalsOf(m_lines, Money()).total)
+        return false;
     const BillTotals totals = totalsOf(m_lines, amount);
     const WriteResult written = m_db.tryWrite([&](Tx& tx) { writeHeaderTotals(tx, totals, false); });
     if (!written) {
         reload();
         return false;
     }
-    m_cashDiscount = amount;
     m_totals = totals;
+    m_cashDiscount = totals.discount;
     return true;
 }
 
@@ -756,7 +775,7 @@ bool TillBill::applyPercentToAllLines(Money percent)
             line.tax = amounts.tax;
             line.total = amounts.total;
         }
-        totals = totalsOf(lines, m_cashDiscount);
+        totals = totalsOf(lines, fittingDiscount(lines));
         writeHeaderTotals(tx, totals, true);
     });
     if (!written) {

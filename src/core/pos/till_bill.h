@@ -116,7 +116,10 @@ public:
     bool deleteLine(qint64 autoId, QString* mixGroup = nullptr);
 
     // ---- Discounts ----
-    // The cash discount of a lump-sum bill, written with the header totals.
+    // The cash discount of a lump-sum bill, written with the header totals;
+    // false, with nothing written, for a negative amount or one above the
+    // total. Whenever the lines change, a discount above their new total is
+    // brought down to it, so the grand total never goes below zero.
     bool setCashDiscount(Money amount);
     // The same percent on every line; each line's price, tax and total are
     // rewritten together.
@@ -125,7 +128,8 @@ public:
     // ---- Ending the bill ----
     // Records how the bill was paid: the cash received, the position of the
     // currency in the till's list ("0" the home currency) and the amount due
-    // in that currency.
+    // in that currency, with the totals paid. A negative grand total is never
+    // paid: false, nothing written.
     bool recordPayment(Money received, int currencyIndex, Money amountDue);
 
     enum class DeleteResult { Deleted, DeletedCountersKept, Failed };
@@ -150,6 +154,8 @@ private:
     struct Statements;
     QList<BillLine> readLines() const;
     BillTotals totalsOf(const QList<BillLine>& lines, Money cashDiscount) const;
+    // The cash discount the lines can take: the bill's own, at most their total.
+    Money fittingDiscount(const QList<BillLine>& lines) const;
     void writeHeaderTotals(Tx& tx, const BillTotals& totals, bool withSalesperson);
     void adopt(const QList<BillLine>& lines, const BillTotals& totals);
 

@@ -54,11 +54,18 @@ QList<Account> readAccounts(Db& db)
 
 std::optional<qsizetype> findLogin(const QList<Account>& accounts, const QString& name, const QString& password)
 {
+    bool nameFound = false;
     for (qsizetype i = 0; i < accounts.size(); ++i) {
         // Only the account of that name pays for a hash verification.
-        if (accounts[i].usrname.compare(name, Qt::CaseInsensitive) == 0 && verifyPassword(password, accounts[i].passwd))
+        if (accounts[i].usrname.compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        nameFound = true;
+        if (verifyPassword(password, accounts[i].passwd))
             return i;
     }
+    // A name no account has takes as long to refuse as a wrong password.
+    if (!nameFound)
+        verifyAgainstNothing(password);
     return std::nullopt;
 }
 
@@ -76,10 +83,14 @@ std::optional<Salesperson> matchSalesperson(Db& db, const QString& name, const Q
     // usrname compares with the column's own (binary) collation: letter case counts.
     QSqlQuery query = db.select(u"select usrname, passwd, ac15, per_no, name from market where usrname = :usrname"_s,
         {{u":usrname"_s, name.trimmed()}});
+    bool nameFound = false;
     while (query.next()) {
+        nameFound = true;
         if (verifyPassword(password, query.value(1).toString()))
             return Salesperson {query.value(3).toString(), query.value(4).toString()};
     }
+    if (!nameFound)
+        verifyAgainstNothing(password);
     return std::nullopt;
 }
 
@@ -106,6 +117,9 @@ SaveProblem checkSave(Db& db, const AccountInput& input, const std::optional<Edi
         return SaveProblem::EmptyLoginName;
     if (tooLong(input.usrname) || tooLong(input.password))
         return SaveProblem::TooLong;
+    // A new password, on a new account or typed over the stored one.
+    if ((!edited || !input.password.isEmpty()) && input.password.size() < kMinPasswordLength)
+        return SaveProblem::PasswordTooShort;
     if (input.password != input.passwordAgain)
         return SaveProblem::PasswordsDiffer;
     // Login names stay unique whatever the letter case, as the login matches them.

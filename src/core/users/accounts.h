@@ -14,6 +14,8 @@ class Db;
 
 // Login names and passwords are at most as long as the login-name column.
 inline constexpr int kMaxLoginLength = 16;
+// A password is at least this long.
+inline constexpr int kMinPasswordLength = 4;
 
 // One row of market. `passwd` is the stored Argon2id hash, never a password.
 struct Account {
@@ -60,7 +62,7 @@ struct AccountInput {
     QString usrname;
     QString password;
     QString passwordAgain;
-    int type_user = 2;
+    int type_user = 2;  // a new account is an ordinary user unless chosen otherwise
     AccountFlags flags {};
 };
 
@@ -73,10 +75,11 @@ struct EditedAccount {
 // Why a Save is refused, in the order the checks are made.
 enum class SaveProblem {
     None,
-    UnknownStaff,     // add: the staff code is not in the staff registry
-    StaffHasAccount,  // the staff code already has another account
-    EmptyLoginName,   // nothing is said; the panel stays as it is
-    TooLong,          // login name or password longer than kMaxLoginLength
+    UnknownStaff,      // add: the staff code is not in the staff registry
+    StaffHasAccount,   // the staff code already has another account
+    EmptyLoginName,    // nothing is said; the panel stays as it is
+    TooLong,           // login name or password longer than kMaxLoginLength
+    PasswordTooShort,  // a new password shorter than kMinPasswordLength
     PasswordsDiffer,
     LoginNameTaken,     // another account has that login name (any letter case)
     LastAdministrator,  // edit would leave no administrator

@@ -9,7 +9,11 @@ namespace korvel {
 QString hashPassword(const QString& password);
 
 // True when `password` matches a hash made by hashPassword(). A stored value
-// that is not such a hash never matches.
+// that is not such a hash never matches, and takes as long to refuse.
 bool verifyPassword(const QString& password, const QString& storedHash);
+
+// Takes the time of one verification and matches nothing: what a login pays
+// for a name no account has, so that its time does not tell names apart.
+void verifyAgainstNothing(const QString& password);
 
 }  // namespace korvel

@@ -11,12 +11,16 @@ void WidgetDialogs::information(const QString& title, const QString& text)
     QMessageBox::information(QApplication::activeWindow(), title, text);
 }
 
-Answer WidgetDialogs::question(const QString& title, const QString& text, Buttons buttons)
+Answer WidgetDialogs::question(const QString& title, const QString& text, Buttons buttons, Answer defaultAnswer)
 {
     QMessageBox::StandardButtons choice = QMessageBox::Yes | QMessageBox::No;
     if (buttons == Buttons::YesNoCancel)
         choice |= QMessageBox::Cancel;
-    switch (QMessageBox::question(QApplication::activeWindow(), title, text, choice, QMessageBox::Yes)) {
+    const QMessageBox::StandardButton enterPresses = defaultAnswer == Answer::Yes ? QMessageBox::Yes
+                                                     : defaultAnswer == Answer::No || buttons == Buttons::YesNo
+                                                         ? QMessageBox::No
+                                                         : QMessageBox::Cancel;
+    switch (QMessageBox::question(QApplication::activeWindow(), title, text, choice, enterPresses)) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
     default: return Answer::Cancel;

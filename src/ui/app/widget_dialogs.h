@@ -9,7 +9,7 @@ namespace korvel {
 class WidgetDialogs final : public DialogService {
 public:
     void information(const QString& title, const QString& text) override;
-    Answer question(const QString& title, const QString& text, Buttons buttons) override;
+    Answer question(const QString& title, const QString& text, Buttons buttons, Answer defaultAnswer) override;
     std::optional<QString> inputText(const QString& title, const QString& prompt, const QString& proposed) override;
     void error(const QString& title, const QString& text) override;
 };

@@ -8,6 +8,7 @@
 #include "ui/app/captions.h"
 #include "ui/pos/cpos_quick_texts.h"
 #include "ui/pos/cv_keyboard.h"
+#include "ui/pos/fitted_label.h"
 #include "ui/pos/till_models.h"
 #include "ui/users/cpassword_pos.h"
 
@@ -458,8 +459,10 @@ void Tpos_quick::openKeyboard(const QString& target)
     const std::optional<KeyboardTarget> keyboardTarget = keyboardTargetFromName(target);
     if (!keyboardTarget)
         return;
+    // The cashier watches the lines being entered: the keyboard stays off the sale grid.
     const KeyboardHost host {[this](KeyboardTarget field, const QString& text) { keyboardEnter(field, text); },
-        [this] { hideDiscountPanels(); }, m_settings.touchMode()};
+        [this] { hideDiscountPanels(); }, m_settings.touchMode(),
+        [this] { return QRect(m_ui.linesGrid->mapToGlobal(QPoint(0, 0)), m_ui.linesGrid->size()); }};
     Tv_keyboard::run(*keyboardTarget, host, this);
 }
 
@@ -670,6 +673,7 @@ void Tpos_quick::enterLine(const QString& code, CodeSource source)
         m_ui.lineDiscountEdit->selectAll();
         return;
     }
+    const Money discountBefore = m_bill->cashDiscount();
     const TillBill::LineResult result = m_bill->enterLine(code, *quantity, *discount);
     switch (result.status) {
     case TillBill::LineStatus::NotFound:
@@ -695,6 +699,7 @@ void Tpos_quick::enterLine(const QString& code, CodeSource source)
     }
     runMixRepricing(result.mixGroup);
     showBill();
+    reportLoweredDiscount(discountBefore);
     m_ui.quantityEdit->setText(u"1"_s);
     if (source == CodeSource::SearchPage)
         m_ui.codeEdit->setText(code);
@@ -718,6 +723,9 @@ void Tpos_quick::quickButtonClick(int slot)
         m_db->scalar(u"select de_pro_no from declare_product where de_no = :de_no"_s, {{u":de_no"_s, number}})
             .toString()
             .trimmed();
+    // An empty button sells nothing.
+    if (code.isEmpty())
+        return;
     m_ui.codeEdit->setText(code);
     enterLine(code, CodeSource::QuickButton);
 }
@@ -730,14 +738,16 @@ void Tpos_quick::deleteCurrentLine()
     if (!m_lines->lineAt(row))
         row = int(m_bill->lines().size()) - 1;
     const qint64 autoId = m_lines->lineAt(row)->autoId;
-    switch (ask(texts::deleteLineQuestion, Buttons::YesNoCancel, texts::deleteLineTitle)) {
+    switch (askBeforeDeleting(texts::deleteLineQuestion, Buttons::YesNoCancel, texts::deleteLineTitle)) {
     case Answer::Yes: {
+        const Money discountBefore = m_bill->cashDiscount();
         QString group;
         if (m_bill->deleteLine(autoId, &group))
             runMixRepricing(group);
         else
             inform(m_db->lastWriteMessage(texts::saveFailed));
         showBill(std::min(row, int(m_bill->lines().size()) - 1));
+        reportLoweredDiscount(discountBefore);
         break;
     }
     case Answer::No:
@@ -831,11 +841,22 @@ void Tpos_quick::applyPercentToAll()
         m_ui.percentToAllEdit->selectAll();
         return;
     }
+    const Money discountBefore = m_bill->cashDiscount();
     if (!m_bill->lines().isEmpty() && !m_bill->applyPercentToAllLines(*percent))
         inform(texts::percentFailed);
     m_ui.percentToAllPanel->hide();
     showBill(m_ui.linesGrid->currentIndex().row());
+    reportLoweredDiscount(discountBefore);
     m_ui.codeEdit->setFocus();
+}
+
+void Tpos_quick::reportLoweredDiscount(Money before)
+{
+    const Money now = m_bill->cashDiscount();
+    if (now >= before)
+        return;
+    m_ui.cashDiscountEdit->setText(now.toText());
+    inform(texts::cashDiscountLowered(formatNumber(u"#,##0.00"_s, now)));
 }
 
 void Tpos_quick::hideDiscountPanels()

@@ -26,6 +26,7 @@ class QToolButton;
 namespace korvel {
 
 class BillLinesModel;
+class FittedLabel;
 class Db;
 class ProductListModel;
 class TextRowsModel;
@@ -128,6 +129,9 @@ private:
     void percentToAllEntered();
     void applyPercentToAll();
     void hideDiscountPanels();
+    // After the lines changed: says so when the cash discount had to come down
+    // to the new total (it was `before`).
+    void reportLoweredDiscount(Money before);
 
     // ---- Ending a sale on the cash page (cpos_quick_payment.cpp) ----
     void askToEndSale();
@@ -197,8 +201,8 @@ private:
         QLineEdit* customerNameEdit = nullptr;
         QLineEdit* customerAddressEdit = nullptr;
         QLineEdit* customerContactEdit = nullptr;
-        QLineEdit* salespersonEdit = nullptr;  // the salesperson's name, kept hidden
-        QLabel* grandTotalLabel = nullptr;
+        QLineEdit* salespersonEdit = nullptr;    // the salesperson's name, kept hidden
+        FittedLabel* grandTotalLabel = nullptr;  // shrinks its font to show every digit
         QLabel* lineCounterLabel = nullptr;
         QLabel* billNumberLabel = nullptr;
         QLabel* heldBillLabel = nullptr;
@@ -296,6 +300,8 @@ private:
         int currency = 0;    // the position in the currency list; 0 the home currency
         Money secondAmount;  // the amount due in the chosen currency, for the receipt
         QString currencyMode = QStringLiteral("0");
+        // The drawer has opened for this payment (Enter or OK).
+        bool drawerOpened = false;
     };
 
     Lang m_lang;

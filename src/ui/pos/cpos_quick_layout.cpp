@@ -8,6 +8,7 @@
 #include "ui/app/number_delegate.h"
 #include "ui/pos/cpos_quick.h"
 #include "ui/pos/cpos_quick_texts.h"
+#include "ui/pos/fitted_label.h"
 #include "ui/pos/till_models.h"
 
 #include <QButtonGroup>
@@ -206,7 +207,7 @@ QWidget* Tpos_quick::createTopPanel()
     m_ui.lineCounterLabel->setProperty("role", u"counter"_s);
     totalHead->addWidget(m_ui.lineCounterLabel);
     totalBox->addLayout(totalHead);
-    m_ui.grandTotalLabel = named(new QLabel(u"0.00"_s, panel), u"Label1"_s);
+    m_ui.grandTotalLabel = named(new FittedLabel(u"0.00"_s, 42, panel), u"Label1"_s);
     m_ui.grandTotalLabel->setProperty("role", u"grandTotal"_s);
     m_ui.grandTotalLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_ui.grandTotalLabel->setMinimumWidth(280);
@@ -575,7 +576,7 @@ void Tpos_quick::applyStyle()
         QLabel[role="held"] { color: #ff9f43; font-weight: bold; }
         QLabel[role="counter"] { color: #b8c4d0; font-size: 12pt; }
         QLabel[role="grandTotal"] { color: #3df08a; background: #05080b; border: 1px solid #2a3440;
-                                     border-radius: 6px; padding: 0 14px; font-size: 42pt; font-weight: bold; }
+                                     border-radius: 6px; padding: 0 14px; font-weight: bold; }
         QLabel[role="picture"] { background: #ffffff; border-radius: 6px; }
         QLineEdit { background: #ffffff; color: #111; border: 1px solid #7d8a96; border-radius: 4px;
                     padding: 3px 6px; font-size: 13pt; }
@@ -660,18 +661,21 @@ void Tpos_quick::loadQuickButtons()
         const QString aliase = query.value(u"de_aliase"_s).toString().trimmed();
         const QString productName = query.value(u"de_pro_name"_s).toString().trimmed();
         const QString pictureName = query.value(u"de_pict"_s).toString().trimmed();
+        // A slot without a product is an empty button, whatever caption or
+        // picture its row keeps.
+        const bool empty = query.value(u"de_pro_no"_s).toString().trimmed().isEmpty();
         QPixmap picture;
-        if (!pictureName.isEmpty())
+        if (!empty && !pictureName.isEmpty())
             picture.load(folder + pictureName);
         // The picture set up for the button with its caption beside it: the
         // rows of the panel are too low for a caption under a picture.
-        button->setText(aliase);
+        button->setText(empty ? QString() : aliase);
         button->setIcon(picture.isNull() ? QIcon() : QIcon(picture));
         button->setIconSize(QSize(30, 30));
         button->setToolButtonStyle(picture.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
-        button->setToolTip(productName.isEmpty() ? aliase : aliase + u" — "_s + productName);
+        button->setToolTip(empty ? QString() : productName.isEmpty() ? aliase : aliase + u" — "_s + productName);
         // A slot without a product stays quiet on the panel.
-        button->setProperty("empty", query.value(u"de_pro_no"_s).toString().trimmed().isEmpty());
+        button->setProperty("empty", empty);
         button->style()->unpolish(button);
         button->style()->polish(button);
     }

@@ -156,6 +156,7 @@ void Tpos_quick::receivedEntered()
 void Tpos_quick::acceptReceived()
 {
     openCashDrawer();
+    m_payment.drawerOpened = true;
     computeChange();
 }
 
@@ -233,6 +234,10 @@ void Tpos_quick::finishSale()
         inform(texts::endSaleFailed);
         return;
     }
+    // Paid with the banknote pictures alone: the payment is confirmed here,
+    // and the drawer opens for it.
+    if (!m_payment.drawerOpened)
+        openCashDrawer();
     // The lines are those F12 read; the payment wrote only the header.
     if (!m_bill->lines().isEmpty() && m_settings.view1 != u"2"_s
         && ask(texts::printQuestion, Buttons::YesNo, texts::printTitle) == Answer::Yes) {
@@ -269,8 +274,21 @@ void Tpos_quick::resumeHeldBill()
 {
     if (!m_ui.resumeHeldButton->isEnabled() || m_heldNumber.isEmpty())
         return;
+    // Another bill is open: it is held in the place of the one continued, or
+    // nothing changes. It is never left unpaid and unheld.
+    QString openNumber;
+    if (m_bill->isOpen()) {
+        if (m_ui.pages->currentWidget() != m_ui.mainPage)
+            return;
+        openNumber = m_bill->number();
+        if (ask(texts::swapHeldQuestion(openNumber, m_heldNumber), Buttons::YesNo, texts::holdTitle) != Answer::Yes)
+            return;
+    }
     switch (m_bill->resume(m_heldNumber)) {
-    case TillBill::ResumeResult::Resumed: break;
+    case TillBill::ResumeResult::Resumed:
+        if (!openNumber.isEmpty())
+            m_heldNumber = openNumber;
+        break;
     case TillBill::ResumeResult::NotFound:
         inform(texts::heldBillGone);
         forgetHeldBill();
@@ -366,7 +384,7 @@ void Tpos_quick::deleteOpenBill()
 {
     if (!m_bill->isOpen() || !m_ui.deleteBillButton->isEnabled())
         return;
-    if (ask(texts::deleteBillQuestion) != Answer::Yes)
+    if (askBeforeDeleting(texts::deleteBillQuestion) != Answer::Yes)
         return;
     const QString number = m_bill->number();
     switch (m_bill->deleteBill()) {

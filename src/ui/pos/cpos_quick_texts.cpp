@@ -160,6 +160,13 @@ const Tr badPercent {
 const Tr badCashDiscount {u"ส่วนลดเงินสดต้องไม่ติดลบ และไม่เกินยอดรวมของบิล"_s,
     u"The cash discount cannot be negative or above the bill's total"_s, u"ສ່ວນຫຼຸດເງິນສົດຕ້ອງບໍ່ຕິດລົບ ແລະ ບໍ່ເກີນຍອດລວມຂອງບິນ"_s};
 
+Tr cashDiscountLowered(const QString& amount)
+{
+    return Tr {u"ส่วนลดเงินสดเกินยอดรวมของบิล จึงลดเหลือ "_s + amount,
+        u"The cash discount was above the bill's total and is now "_s + amount,
+        u"ສ່ວນຫຼຸດເງິນສົດເກີນຍອດລວມຂອງບິນ ຈຶ່ງຫຼຸດລົງເປັນ "_s + amount};
+}
+
 // ---- The end of a sale ----
 
 const Tr& amountsLabelOnOpening()
@@ -209,6 +216,13 @@ const Tr noDrawer {u"ไม่ใช้ลิ้นชักเก็บเง�
 const Tr rateMissing {u"ยังไม่ได้กำหนดอัตราแลกเปลี่ยนของสกุลเงินนี้ (เมนูอัตราแลกเปลี่ยน) จึงรับเงินสกุลนี้ไม่ได้"_s,
     u"No exchange rate is set for this currency (see the exchange rates), so it cannot be taken."_s,
     u"ຍັງບໍ່ໄດ້ກຳນົດອັດຕາແລກປ່ຽນຂອງສະກຸນເງິນນີ້ (ເມນູອັດຕາແລກປ່ຽນ) ຈຶ່ງຮັບເງິນສະກຸນນີ້ບໍ່ໄດ້"_s};
+Tr swapHeldQuestion(const QString& openNumber, const QString& heldNumber)
+{
+    return Tr {u"พักบิล "_s + openNumber + u" ไว้ แล้วต่อบิล "_s + heldNumber + u" หรือไม่"_s,
+        u"Hold bill "_s + openNumber + u" and continue bill "_s + heldNumber + u"?"_s,
+        u"ພັກບິນ "_s + openNumber + u" ໄວ້ ແລ້ວສືບຕໍ່ບິນ "_s + heldNumber + u" ບໍ່"_s};
+}
+
 const Tr heldBillGone {
     u"ไม่พบบิลที่พักไว้ในฐานข้อมูลแล้ว"_s, u"The held bill is no longer stored."_s, u"ບໍ່ພົບບິນທີ່ພັກໄວ້ໃນຖານຂໍ້ມູນແລ້ວ"_s};
 

@@ -42,6 +42,8 @@ extern const Tr closeQuestion;
 extern const Tr badQuantity;
 extern const Tr badPercent;
 extern const Tr badCashDiscount;
+// The lines no longer reach the cash discount: it is now `amount`.
+Tr cashDiscountLowered(const QString& amount);
 
 // ---- The end of a sale ----
 
@@ -64,6 +66,8 @@ extern const Tr holdQuestion;
 extern const Tr holdTitle;
 extern const Tr holdFailed;
 extern const Tr heldBillGone;
+// Continue while another bill is open: hold that one first?
+Tr swapHeldQuestion(const QString& openNumber, const QString& heldNumber);
 extern const Tr reprintEmpty;
 extern const Tr deleteBillQuestion;
 extern const Tr resyncFailed;

@@ -3,10 +3,15 @@
 #include "core/app/lang.h"
 
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -53,6 +58,10 @@ const Tr kQuantityKey = {u"จำนวน"_s, u"Qty"_s, {}};
 
 // Keys big enough for a finger.
 constexpr QSize kKeySize(92, 76);
+// The keys shrink no further than this to fit a narrow screen.
+constexpr QSize kSmallestKeySize(56, 48);
+// Between the keyboard and the area it leaves visible.
+constexpr int kPlacementGap = 4;
 constexpr int kKeyFontPixels = 30;
 
 }  // namespace
@@ -95,11 +104,60 @@ Tv_keyboard::Tv_keyboard(KeyboardTarget target, KeyboardHost host, QWidget* pare
     showBuffer();
 }
 
+QPoint Tv_keyboard::placeClearOf(const QRect& keep, const QSize& size, const QRect& screen, const QPoint& preferred)
+{
+    auto fitted = [&](QPoint point) {
+        point.setX(std::clamp(point.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - size.width())));
+        point.setY(std::clamp(point.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - size.height())));
+        return point;
+    };
+    auto covered = [&](const QPoint& point) {
+        const QRect overlap = QRect(point, size).intersected(keep);
+        return qint64(overlap.width()) * overlap.height();
+    };
+    constexpr int kGap = kPlacementGap;
+    const std::array<QPoint, 5> candidates = {
+        fitted(preferred),
+        fitted({keep.right() + 1 + kGap, preferred.y()}),
+        fitted({keep.left() - kGap - size.width(), preferred.y()}),
+        fitted({preferred.x(), keep.bottom() + 1 + kGap}),
+        fitted({preferred.x(), keep.top() - kGap - size.height()}),
+    };
+    QPoint best = candidates[0];
+    for (const QPoint& candidate : candidates) {
+        if (covered(candidate) == 0)
+            return candidate;
+        if (covered(candidate) < covered(best))
+            best = candidate;
+    }
+    return best;
+}
+
+void Tv_keyboard::keepClearOf(const QRect& keep, const QWidget* parent)
+{
+    adjustSize();
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(), QSize(1024, 768));
+    // On a narrow screen the keys shrink, within reason, to fit beside the kept area.
+    const int room = std::max(area.right() - keep.right(), keep.left() - area.left()) - 2 * kPlacementGap;
+    if (room > 0 && room < frameGeometry().width()) {
+        const int chrome = frameGeometry().width() - 4 * kKeySize.width();
+        const int keyWidth = std::max(kSmallestKeySize.width(), (room - chrome) / 4);
+        const int keyHeight = std::max(kSmallestKeySize.height(), kKeySize.height() * keyWidth / kKeySize.width());
+        for (QPushButton* key : std::as_const(m_keys))
+            key->setMinimumSize(keyWidth, keyHeight);
+        adjustSize();
+    }
+    move(placeClearOf(keep, frameGeometry().size(), area, pos()));
+}
+
 void Tv_keyboard::run(KeyboardTarget target, const KeyboardHost& host, QWidget* parent)
 {
     std::optional<KeyboardTarget> next = target;
     while (next) {
         Tv_keyboard keyboard(*next, host, parent);
+        if (host.keepVisible)
+            keyboard.keepClearOf(host.keepVisible(), parent);
         keyboard.exec();
         next = keyboard.nextTarget();
     }
@@ -159,6 +217,8 @@ void Tv_keyboard::createLayout()
     m_statusLine->setFocusPolicy(Qt::NoFocus);
     m_statusLine->setAutoDefault(false);
     m_statusLine->setMinimumHeight(44);
+    // Its text never widens the keyboard: on a narrow screen the keys set the width.
+    m_statusLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     m_statusLine->setStyleSheet(u"text-align: left; padding-left: 6px;"_s);
 
     auto* layout = new QVBoxLayout(this);

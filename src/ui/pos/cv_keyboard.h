@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QRect>
 
 #include <functional>
 #include <optional>
@@ -35,6 +36,9 @@ struct KeyboardHost {
     // Hides the percent and cash-discount panels of the till when they show.
     std::function<void()> hidePanels;
     bool touchMode = false;  // velmsys.touch = "1"
+    // The screen area the keyboard must leave visible (the sale grid, in
+    // global coordinates); none when it may go anywhere.
+    std::function<QRect()> keepVisible;
 };
 
 // The on-screen keyboard: the touch-screen stand-in for the physical keys.
@@ -59,6 +63,11 @@ public:
     // Window title and position (top, left) of each target in a language.
     static QString titleFor(KeyboardTarget target);
     static QPoint positionFor(KeyboardTarget target);
+    // Where a window of `size` goes on `screen` so that it leaves `keep`
+    // visible: `preferred` when that is clear of it, else beside it (right,
+    // left, below, above) at the first place that fits the screen; failing
+    // all, the place that covers the least of it.
+    static QPoint placeClearOf(const QRect& keep, const QSize& size, const QRect& screen, const QPoint& preferred);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -67,6 +76,9 @@ public Q_SLOTS:
     void done(int result) override;
 
 private:
+    // Moves the keyboard, and on a narrow screen shrinks its keys, so that it
+    // leaves `keep` visible.
+    void keepClearOf(const QRect& keep, const QWidget* parent);
     void createLayout();
     void configureWidgets();
 

@@ -317,8 +317,9 @@ void TRef_declare::saveSetting()
     const QString picture = pictureForProduct(m_setting.proNo, m_setting.picture);
     const bool saved = m_db->write(kSaveFailed, [&](Tx& tx) {
         tx.update(u"declare_product"_s,
-            Row {{u"de_no"_s, m_setting.slot}, {u"de_show"_s, m_setting.number}, {u"de_aliase"_s, m_setting.caption},
-                {u"de_pro_no"_s, m_setting.proNo}, {u"de_pict"_s, picture}, {u"de_pro_name"_s, m_setting.proName}},
+            Row {{u"de_no"_s, m_setting.slot}, {u"de_show"_s, textValue(m_setting.number)},
+                {u"de_aliase"_s, textValue(m_setting.caption)}, {u"de_pro_no"_s, textValue(m_setting.proNo)},
+                {u"de_pict"_s, textValue(picture)}, {u"de_pro_name"_s, textValue(m_setting.proName)}},
             u"where de_no = :pde_no"_s, {{u":pde_no"_s, m_setting.slot}});
     });
     if (!saved)

@@ -4,6 +4,7 @@
 #include "core/app/dialog_service.h"
 #include "core/db/connection.h"
 #include "core/db/data_folder_setup.h"
+#include "core/users/login_throttle.h"
 #include "ui/users/cpassword_advance_texts.h"
 #include "ui/users/menu_access.h"
 
@@ -24,6 +25,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -375,15 +377,26 @@ void Tpassword_advance::logIn()
 {
     AppState& state = appState();
     state.user_type = 0;
-    m_accounts = readAccounts(*m_db);
     const QString typedName = m_loginName->text();
+    // A name that has had too many wrong passwords waits before the next try.
+    LoginThrottle& throttle = loginThrottle();
+    if (throttle.waitBefore(typedName).count() > 0) {
+        holdOffLogin(typedName);
+        return;
+    }
+    m_accounts = readAccounts(*m_db);
     const std::optional<qsizetype> found = findLogin(m_accounts, typedName, m_loginPassword->text());
+    if (found)
+        throttle.recordSuccess(typedName);
+    else
+        throttle.recordFailure(typedName);
     if (!found) {
         // Only an administrator's login opens the account panel.
         showAccountPanel(false);
         m_current = -1;
         m_greeting->clear();
         m_loginName->setFocus();
+        holdOffLogin(typedName);
         return;
     }
     m_current = *found;
@@ -418,6 +431,24 @@ void Tpassword_advance::logIn()
     }
     setEditing(false);
     showAccountPanel(state.user_type == 1);
+}
+
+void Tpassword_advance::holdOffLogin(const QString& name)
+{
+    const std::chrono::milliseconds wait = loginThrottle().waitBefore(name);
+    if (wait.count() <= 0)
+        return;
+    // The login fields rest until the wait is over; nothing else is said.
+    for (QWidget* widget :
+        {static_cast<QWidget*>(m_loginName), static_cast<QWidget*>(m_loginPassword), static_cast<QWidget*>(m_login)})
+        widget->setEnabled(false);
+    m_loginPassword->clear();
+    QTimer::singleShot(wait, this, [this] {
+        for (QWidget* widget : {static_cast<QWidget*>(m_loginName), static_cast<QWidget*>(m_loginPassword),
+                 static_cast<QWidget*>(m_login)})
+            widget->setEnabled(true);
+        m_loginName->setFocus();
+    });
 }
 
 void Tpassword_advance::goToMenu()
@@ -518,6 +549,8 @@ void Tpassword_advance::addAccount()
     armSelectAll(true);
     for (QLineEdit* edit : {m_staffNo, m_staffName, m_userName, m_password, m_passwordAgain})
         edit->clear();
+    // A new account is an ordinary user; an administrator is chosen on purpose.
+    m_userType->setCurrentIndex(1);
     m_staffNo->setFocus();
 }
 
@@ -569,6 +602,10 @@ void Tpassword_advance::reportSaveProblem(SaveProblem problem)
         inform(texts.tooLong);
         (m_userName->text().size() > kMaxLoginLength ? m_userName : m_password)->setFocus();
         return;
+    case SaveProblem::PasswordTooShort:
+        inform(texts.tooShort);
+        m_password->setFocus();
+        return;
     case SaveProblem::PasswordsDiffer:
         inform(texts.passwordsDiffer);
         m_password->setFocus();
@@ -605,6 +642,8 @@ void Tpassword_advance::saveTypedAccount()
     m_mode = Mode::Normal;
     m_edited.reset();
     setEditing(false);
+    // Enter goes on to a harmless command, never to Delete.
+    m_add->setFocus();
     // Show the account just saved.
     reloadAccounts(input.per_no);
     if (ownAccount) {
@@ -623,6 +662,7 @@ void Tpassword_advance::cancelEditing()
     m_edited.reset();
     m_pages->setCurrentWidget(m_accountPage);
     setEditing(false);
+    m_add->setFocus();
     showCurrentAccount();
 }
 
@@ -636,7 +676,7 @@ void Tpassword_advance::deleteShownAccount()
         inform(texts.onlyAdministrator);
         return;
     }
-    if (ask(texts.deleteQuestion) != Answer::Yes)
+    if (askBeforeDeleting(texts.deleteQuestion) != Answer::Yes)
         return;
     if (!deleteAccount(*m_db, shown.per_no, texts.cannotProcess))
         return;

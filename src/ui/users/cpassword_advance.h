@@ -56,6 +56,8 @@ private:
     // Handlers.
     void prepareLogin();
     void logIn();
+    // Rests the login fields while `name` must wait after wrong passwords.
+    void holdOffLogin(const QString& name);
     void goToMenu();
     void logOut();
     void addAccount();

@@ -100,6 +100,8 @@ const PasswordAdvanceTexts& passwordAdvanceTexts()
         t.deleteQuestion = Tr {u"ต้องการลบข้อมูลนี้ ?"_s, u"Delete ?"_s, {}};
         t.tooLong = Tr {u"ชื่อผู้ใช้ และ รหัสผ่าน ยาวได้ไม่เกิน 16 ตัวอักษร..."_s,
             u"User name and password: 16 characters at most..."_s, u"ชื่อผู้ใช้ และ รหัสผ่าน ยาวได้ไม่เกิน 16 ตัวอักษร..."_s};
+        t.tooShort = Tr {u"รหัสผ่านต้องยาวอย่างน้อย 4 ตัวอักษร..."_s, u"The password must have at least 4 characters..."_s,
+            u"ລະຫັດຜ່ານຕ້ອງຍາວຢ່າງໜ້ອຍ 4 ຕົວອັກສອນ..."_s};
         t.loginNameTaken = Tr {u"ชื่อผู้ใช้นี้มีอยู่ใน ทะเบียน Login แล้ว..."_s, u"User name already in use..."_s,
             u"ชื่อผู้ใช้นี้มีอยู่ใน ทะเบียน Login แล้ว..."_s};
         t.lastAdministrator = Tr {u"ไม่สามารถเปลี่ยนระดับได้...  ผู้ใช้งาน ระดับ Admin (ระดับ 1) มีเพียง USER เดียว ..."_s,

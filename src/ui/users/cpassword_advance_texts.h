@@ -35,6 +35,7 @@ struct PasswordAdvanceTexts {
     Tr cannotProcess;
     Tr deleteQuestion;
     Tr tooLong;
+    Tr tooShort;
     Tr loginNameTaken;
     Tr lastAdministrator;
 };
