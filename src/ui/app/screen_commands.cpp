@@ -5,7 +5,9 @@
 #include "ui/backoffice/ccheck_head.h"
 #include "ui/pos/cPoke.h"
 #include "ui/pos/cpos_quick.h"
+#include "ui/registry/cRef_Cust_Sql.h"
 #include "ui/registry/cRef_declare.h"
+#include "ui/registry/cfscale.h"
 #include "ui/users/cpassword_advance.h"
 
 using namespace Qt::StringLiterals;
@@ -24,6 +26,10 @@ QHash<QString, ScreenCommand> screenCommands()
     // One print settings window for the run, shown again by its command.
     commands.insert(u"mmref_print"_s, {[] { return TRef_Print::shared(); }, false});
     commands.insert(u"mmref_short"_s, {[] { return new TRef_declare; }, false});
+    commands.insert(u"mmref_customer"_s, {[] { return new TRef_Cust_Sql; }, false});
+    commands.insert(u"mmref_supply"_s, {[] { return new TRef_Supply_Sql; }, false});
+    commands.insert(u"mmref_sale"_s, {[] { return new TRef_Sale_Sql; }, false});
+    commands.insert(u"mmref_scale"_s, {[] { return new Tfscale; }, true});
     return commands;
 }
 
