@@ -10,7 +10,7 @@ packages=(
   fonts-thai-tlwg fonts-lao fonts-noto-core
 )
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(xvfb xauth xdotool poppler-utils socat imagemagick)
+  packages+=(xvfb xauth xdotool poppler-utils socat imagemagick zbar-tools)
 fi
 
 missing=()

@@ -59,6 +59,9 @@ private Q_SLOTS:
     void isValidDateText();
     void dueDateForTerm_data();
     void dueDateForTerm();
+    void creditTermPosition_data();
+    void creditTermPosition();
+    void creditTermListsKnowTheirOwnItems();
     void warrantyEndForTerm_data();
     void warrantyEndForTerm();
 
@@ -268,6 +271,13 @@ void TestCommonRoutines::dueDateForTerm_data()
     QTest::newRow("cash in Thai") << u"15/01/2559"_s << u"สด"_s << u"15/01/2559"_s;
     QTest::newRow("cash by position") << u"15/01/2559"_s << u"0"_s << u"15/01/2559"_s;
     QTest::newRow("cash in English") << u"15/01/2559"_s << u"Cash"_s << u"15/01/2559"_s;
+    // The spellings the English credit list offers, and typed ones: trimmed, any letter case.
+    QTest::newRow("30 d. as the English list offers it") << u"01/01/2559"_s << u"30 d."_s << u"31/01/2559"_s;
+    QTest::newRow("1 d. with its trailing blank") << u"28/02/2559"_s << u"1 d. "_s << u"01/03/2559"_s;
+    QTest::newRow("2 m. in lower case") << u"15/12/2558"_s << u"2 m."_s << u"29/02/2559"_s;
+    QTest::newRow("Thai term with blanks around") << u"01/01/2559"_s << u" 30 ว. "_s << u"31/01/2559"_s;
+    QTest::newRow("CASH in capitals") << u"15/01/2559"_s << u"CASH"_s << u"15/01/2559"_s;
+    QTest::newRow("M, a due date typed by hand") << u"15/01/2559"_s << u"M"_s << u"15/01/2559"_s;
     QTest::newRow("240 days is no term") << u"15/01/2559"_s << u"240 ว."_s << u"15/01/2559"_s;
     QTest::newRow("position 24") << u"15/01/2559"_s << u"24"_s << u"15/01/2559"_s;
     QTest::newRow("no term") << u"15/01/2559"_s << QString() << u"15/01/2559"_s;
@@ -281,6 +291,48 @@ void TestCommonRoutines::dueDateForTerm()
     QFETCH(QString, term);
     QFETCH(QString, due);
     QCOMPARE(korvel::DueDateForTerm(date, term), due);
+}
+
+void TestCommonRoutines::creditTermPosition_data()
+{
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<int>("position");
+    QTest::newRow("Thai cash") << u"สด"_s << 0;
+    QTest::newRow("English cash, any case") << u"cash"_s << 0;
+    QTest::newRow("Thai one day with its blank") << u"1 ว. "_s << 1;
+    QTest::newRow("English 30 days from the list") << u"30 d."_s << 5;
+    QTest::newRow("English 30 days as typed") << u"30 D."_s << 5;
+    QTest::newRow("position as text") << u"17"_s << 17;
+    QTest::newRow("6 months") << u"6 ด."_s << 23;
+    QTest::newRow("M") << u"M"_s << 24;
+    QTest::newRow("M in lower case") << u" m "_s << 24;
+    QTest::newRow("position 24") << u"24"_s << 24;
+    QTest::newRow("240 days") << u"240 D."_s << -1;
+    QTest::newRow("position 25") << u"25"_s << -1;
+    QTest::newRow("empty") << u"  "_s << -1;
+    QTest::newRow("free text") << u"soon"_s << -1;
+}
+
+void TestCommonRoutines::creditTermPosition()
+{
+    QFETCH(QString, term);
+    QFETCH(int, position);
+    QCOMPARE(korvel::CreditTermPosition(term), position);
+}
+
+void TestCommonRoutines::creditTermListsKnowTheirOwnItems()
+{
+    for (korvel::Lang lang : {korvel::Lang::Thai, korvel::Lang::English, korvel::Lang::Lao}) {
+        const QStringList list = korvel::CreditTermList(lang);
+        QCOMPARE(list.size(), 25);
+        for (int position = 0; position < list.size(); ++position)
+            QCOMPARE(korvel::CreditTermPosition(list[position]), position);
+    }
+    const QStringList english = korvel::CreditTermList(korvel::Lang::English);
+    QCOMPARE(english.first(), u"CASH"_s);
+    QCOMPARE(english[1], u"1 d. "_s);
+    QCOMPARE(english[17], u"0 m."_s);
+    QCOMPARE(korvel::CreditTermList(korvel::Lang::Thai)[1], u"1 ว. "_s);
 }
 
 void TestCommonRoutines::warrantyEndForTerm_data()

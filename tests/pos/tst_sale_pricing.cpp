@@ -25,6 +25,8 @@ class TestSalePricing : public QObject {
 private Q_SLOTS:
     void priceLevel_data();
     void priceLevel();
+    void shopThresholds_data();
+    void shopThresholds();
     void lineAmounts_data();
     void lineAmounts();
     void billTotals_data();
@@ -37,20 +39,21 @@ void TestSalePricing::priceLevel_data()
     QTest::addColumn<QString>("quantity");
     QTest::addColumn<QString>("grade");
     QTest::addColumn<QString>("price");
-    QTest::newRow("qty 1 level 1") << u"0"_s << u"1"_s << u""_s << u"10"_s;
-    QTest::newRow("qty 9.9999 level 1") << u"0"_s << u"9.9999"_s << u""_s << u"10"_s;
-    QTest::newRow("qty 10 level 2") << u"0"_s << u"10"_s << u""_s << u"9"_s;
-    QTest::newRow("qty 12 level 2") << u"0"_s << u"12"_s << u""_s << u"9"_s;
-    QTest::newRow("qty 20 level 3") << u"0"_s << u"20"_s << u""_s << u"8"_s;
-    QTest::newRow("qty 50 level 4") << u"0"_s << u"50"_s << u""_s << u"7"_s;
-    QTest::newRow("qty 100 level 5") << u"0"_s << u"100"_s << u""_s << u"6"_s;
-    QTest::newRow("below level 1 keeps pro_sprice") << u"0"_s << u"0.5"_s << u""_s << u"10"_s;
-    QTest::newRow("grade A") << u"1"_s << u"100"_s << u"A"_s << u"10"_s;
-    QTest::newRow("grade C whatever qty") << u"1"_s << u"100"_s << u"C"_s << u"8"_s;
-    QTest::newRow("grade E") << u"1"_s << u"1"_s << u"E"_s << u"6"_s;
-    QTest::newRow("no grade") << u"1"_s << u"1"_s << u""_s << u"10"_s;
-    QTest::newRow("lower-case grade is no grade") << u"1"_s << u"1"_s << u"c"_s << u"10"_s;
-    QTest::newRow("unknown price type") << u""_s << u"100"_s << u"E"_s << u"10"_s;
+    QTest::addColumn<int>("level");  // 0: no level, which the till sells at level 1
+    QTest::newRow("qty 1 level 1") << u"0"_s << u"1"_s << u""_s << u"10"_s << 1;
+    QTest::newRow("qty 9.9999 level 1") << u"0"_s << u"9.9999"_s << u""_s << u"10"_s << 1;
+    QTest::newRow("qty 10 level 2") << u"0"_s << u"10"_s << u""_s << u"9"_s << 2;
+    QTest::newRow("qty 12 level 2") << u"0"_s << u"12"_s << u""_s << u"9"_s << 2;
+    QTest::newRow("qty 20 level 3") << u"0"_s << u"20"_s << u""_s << u"8"_s << 3;
+    QTest::newRow("qty 50 level 4") << u"0"_s << u"50"_s << u""_s << u"7"_s << 4;
+    QTest::newRow("qty 100 level 5") << u"0"_s << u"100"_s << u""_s << u"6"_s << 5;
+    QTest::newRow("below level 1 keeps pro_sprice") << u"0"_s << u"0.5"_s << u""_s << u"10"_s << 0;
+    QTest::newRow("grade A") << u"1"_s << u"100"_s << u"A"_s << u"10"_s << 1;
+    QTest::newRow("grade C whatever qty") << u"1"_s << u"100"_s << u"C"_s << u"8"_s << 3;
+    QTest::newRow("grade E") << u"1"_s << u"1"_s << u"E"_s << u"6"_s << 5;
+    QTest::newRow("no grade") << u"1"_s << u"1"_s << u""_s << u"10"_s << 0;
+    QTest::newRow("lower-case grade is no grade") << u"1"_s << u"1"_s << u"c"_s << u"10"_s << 0;
+    QTest::newRow("unknown price type") << u""_s << u"100"_s << u"E"_s << u"10"_s << 0;
 }
 
 void TestSalePricing::priceLevel()
@@ -59,8 +62,39 @@ void TestSalePricing::priceLevel()
     QFETCH(QString, quantity);
     QFETCH(QString, grade);
     QFETCH(QString, price);
-    QCOMPARE(korvel::unitPriceForLine(typePrice, kPrices, kThresholds, *Money::fromText(quantity), grade),
-        *Money::fromText(price));
+    QFETCH(int, level);
+    const Money qty = *Money::fromText(quantity);
+    QCOMPARE(korvel::unitPriceForLine(typePrice, kPrices, kThresholds, qty, grade), *Money::fromText(price));
+    QCOMPARE(korvel::priceLevel(typePrice, kThresholds, qty, grade).value_or(0), level);
+    const auto atLevel = korvel::priceAtLevel(typePrice, kPrices, kThresholds, qty, grade);
+    QCOMPARE(atLevel.has_value(), level > 0);
+}
+
+void TestSalePricing::shopThresholds_data()
+{
+    QTest::addColumn<QString>("typePrice");
+    QTest::addColumn<int>("quantity");
+    QTest::addColumn<QString>("grade");
+    QTest::addColumn<int>("level");
+    QTest::newRow("5 below 6") << u"0"_s << 5 << u""_s << 1;
+    QTest::newRow("6 reaches level 2") << u"0"_s << 6 << u""_s << 2;
+    QTest::newRow("47 below 48") << u"0"_s << 47 << u""_s << 4;
+    QTest::newRow("48 reaches level 5") << u"0"_s << 48 << u""_s << 5;
+    QTest::newRow("0 below every threshold") << u"0"_s << 0 << u""_s << 0;
+    QTest::newRow("grade D") << u"1"_s << 1 << u"D"_s << 4;
+    QTest::newRow("empty grade") << u"1"_s << 48 << u""_s << 0;
+}
+
+void TestSalePricing::shopThresholds()
+{
+    // The thresholds a shop typically sets, read as the till and the sales document read them.
+    const korvel::Thresholds thresholds {
+        Money::fromUnits(1), Money::fromUnits(6), Money::fromUnits(12), Money::fromUnits(24), Money::fromUnits(48)};
+    QFETCH(QString, typePrice);
+    QFETCH(int, quantity);
+    QFETCH(QString, grade);
+    QFETCH(int, level);
+    QCOMPARE(korvel::priceLevel(typePrice, thresholds, Money::fromUnits(quantity), grade).value_or(0), level);
 }
 
 void TestSalePricing::lineAmounts_data()

@@ -406,16 +406,15 @@ const QList<CreditTerm>& creditTerms()
     return terms;
 }
 
+// The term typed by hand: the due date is the one the user types.
+const QString kHandTypedTerm = u"M"_s;
+
 std::optional<Period> creditPeriod(const QString& term)
 {
-    const QString wanted = term.trimmed();
-    const QList<CreditTerm>& terms = creditTerms();
-    for (qsizetype position = 0; position < terms.size(); ++position) {
-        const CreditTerm& entry = terms[position];
-        if (wanted == QString::number(position) || wanted == entry.thai || wanted == entry.english)
-            return entry.period;
-    }
-    return std::nullopt;
+    const int position = CreditTermPosition(term);
+    if (position < 0 || position >= creditTerms().size())
+        return std::nullopt;
+    return creditTerms().at(position).period;
 }
 
 std::optional<Period> warrantyPeriod(const QString& term)
@@ -619,6 +618,38 @@ bool IsNumberText(const QString& text)
         return true;
     informText(kNotANumber);
     return false;
+}
+
+int CreditTermPosition(const QString& term)
+{
+    const QString wanted = term.trimmed();
+    if (wanted.isEmpty())
+        return -1;
+    const QList<CreditTerm>& terms = creditTerms();
+    for (qsizetype position = 0; position < terms.size(); ++position) {
+        const CreditTerm& entry = terms[position];
+        if (wanted == QString::number(position) || wanted.compare(entry.thai, Qt::CaseInsensitive) == 0
+            || wanted.compare(entry.english, Qt::CaseInsensitive) == 0)
+            return int(position);
+    }
+    if (wanted == QString::number(terms.size()) || wanted.compare(kHandTypedTerm, Qt::CaseInsensitive) == 0)
+        return int(terms.size());
+    return -1;
+}
+
+QStringList CreditTermList(Lang lang)
+{
+    QStringList list;
+    for (const CreditTerm& entry : creditTerms()) {
+        QString label = lang == Lang::English ? entry.english.toLower() : entry.thai;
+        if (lang == Lang::English && entry.period.count == 0 && entry.period.unit == Period::Unit::Days)
+            label = u"CASH"_s;
+        list.append(label);
+    }
+    // The one-day term carries a trailing blank in the list the shop has always used.
+    list[1] += u' ';
+    list.append(kHandTypedTerm);
+    return list;
 }
 
 namespace {

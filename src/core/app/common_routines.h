@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/app/lang.h"
+
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 class QAbstractItemModel;
 class QSqlQuery;
@@ -32,9 +35,18 @@ bool IsValidDateText(const QString& text);
 // that Money::fromText accepts; otherwise shows "ตัวเลข...ไม่ถูกต้อง " and gives false.
 bool IsNumberText(const QString& text);
 
-// The due date of a credit term (position "0".."23", Thai or English label)
-// from a date text. Cash and unknown terms give the date text unchanged; a
-// date text that IsValidDateText refuses gives an empty text.
+// The credit terms, in list order: cash, 1 to 365 days, 0 to 6 months, and
+// "M" (a due date typed by hand). A term is known by its position ("0" ..
+// "24"), its Thai label ("30 ว.") or its English label ("30 D."), trimmed and
+// in any letter case ("30 d.", "CASH"). The position, or -1 for an unknown or
+// empty term.
+int CreditTermPosition(const QString& term);
+// The list a credit field offers: Thai labels for Thai, Lao and unknown
+// languages, the English ones ("CASH", "1 d. ", ... "6 m.", "M") for English.
+QStringList CreditTermList(Lang lang);
+// The due date of a credit term (as CreditTermPosition knows it) from a date
+// text. Cash, "M" and unknown terms give the date text unchanged; a date text
+// that IsValidDateText refuses gives an empty text.
 QString DueDateForTerm(const QString& dateText, const QString& term);
 // Document dates and their due dates carry the calendar year: the same
 // check and the same terms, with the calendar's leap years (2024, not 2023).

@@ -1,5 +1,7 @@
 #include "core/pos/sale_pricing.h"
 
+#include "core/db/connection.h"
+
 using namespace Qt::StringLiterals;
 
 namespace korvel {
@@ -10,21 +12,48 @@ const Money kHundred = Money::fromUnits(100);
 
 }  // namespace
 
-Money unitPriceForLine(const QString& typePrice, const PriceLevels& prices, const Thresholds& thresholds,
-    Money quantity, const QString& customerGrade)
+Thresholds readScaleThresholds(Db& db)
+{
+    Thresholds thresholds {};
+    QSqlQuery query = db.select(u"select scale1, scale2, scale3, scale4, scale5 from scale"_s);
+    if (query.next()) {
+        for (int level = 0; level < 5; ++level)
+            thresholds[level] = Money::fromVariant(query.value(level));
+        query.finish();
+    }
+    return thresholds;
+}
+
+std::optional<int> priceLevel(
+    const QString& typePrice, const Thresholds& thresholds, Money quantity, const QString& customerGrade)
 {
     if (typePrice == u"0"_s) {
         for (int level = 4; level >= 0; --level) {
             if (quantity >= thresholds[level])
-                return prices[level];
+                return level + 1;
         }
     } else if (typePrice == u"1"_s) {
         static const QString grades = u"ABCDE"_s;
         const qsizetype level = customerGrade.size() == 1 ? grades.indexOf(customerGrade) : -1;
         if (level >= 0)
-            return prices[level];
+            return int(level) + 1;
     }
-    return prices[0];
+    return std::nullopt;
+}
+
+std::optional<Money> priceAtLevel(const QString& typePrice, const PriceLevels& prices, const Thresholds& thresholds,
+    Money quantity, const QString& customerGrade)
+{
+    const std::optional<int> level = priceLevel(typePrice, thresholds, quantity, customerGrade);
+    if (!level)
+        return std::nullopt;
+    return prices[*level - 1];
+}
+
+Money unitPriceForLine(const QString& typePrice, const PriceLevels& prices, const Thresholds& thresholds,
+    Money quantity, const QString& customerGrade)
+{
+    return priceAtLevel(typePrice, prices, thresholds, quantity, customerGrade).value_or(prices[0]);
 }
 
 Money lineAmount(Money unitPrice, Money quantity, Money discountPercent)

@@ -17,9 +17,26 @@ using PriceLevels = std::array<Money, 5>;
 // Quantities from which price levels 1 to 5 apply (scale1 ... scale5).
 using Thresholds = std::array<Money, 5>;
 
-// The unit price of a line. type_price "0": the highest level whose
-// threshold the quantity reaches; "1": the level of the customer's grade
-// ("A" to "E"). When no level applies the price is level 1 (pro_sprice).
+class Db;
+
+// The shop's quantity thresholds of the five price levels: scale1 ... scale5
+// of the first row of scale (zeros when the table has no row).
+Thresholds readScaleThresholds(Db& db);
+
+// The price level (1 to 5) of a line, or nullopt for "no level". Price basis
+// (type_price) "0": the highest level, tested from 5 down, whose threshold
+// the quantity reaches; "1": the level of the customer's grade, "A" 1 to
+// "E" 5. Any other basis, a quantity below every threshold or another grade
+// is no level.
+std::optional<int> priceLevel(
+    const QString& typePrice, const Thresholds& thresholds, Money quantity, const QString& customerGrade);
+// The price of that level; nullopt for no level. Each sale screen decides
+// what no level means: the till sells at level 1, the sales document at 0.
+std::optional<Money> priceAtLevel(const QString& typePrice, const PriceLevels& prices, const Thresholds& thresholds,
+    Money quantity, const QString& customerGrade);
+
+// The till's unit price of a line: the price of the level, or level 1
+// (pro_sprice) when there is no level.
 Money unitPriceForLine(const QString& typePrice, const PriceLevels& prices, const Thresholds& thresholds,
     Money quantity, const QString& customerGrade);
 

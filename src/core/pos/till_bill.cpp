@@ -15,9 +15,6 @@ using namespace Qt::StringLiterals;
 namespace korvel {
 namespace {
 
-const QString kCustomerColumns = u"cust_no, cust_name, cust_group, cust_attn, cust_card, cust_birth, cust_cre, "
-                                 u"cust_disc, cust_add1, cust_add2, cust_add4, cust_zip, cust_tel, cust_fax"_s;
-
 // The lines of a bill when it is continued or re-read: their columns are read
 // by position, in the order of kLineColumns.
 const QString kLineColumns = u"auto, pro_no, pro_name, pro_mix, attrib, pro_unit, cut_stock, pro_qty, unit_price, "
@@ -78,47 +75,6 @@ QString textAt(const QSqlQuery& query, int column)
 Money moneyAt(const QSqlQuery& query, int column)
 {
     return Money::fromVariant(query.value(column));
-}
-
-enum CustomerColumn {
-    CustNo,
-    CustName,
-    CustGroup,
-    CustAttn,
-    CustCard,
-    CustBirth,
-    CustCre,
-    CustDisc,
-    CustAdd1,
-    CustAdd2,
-    CustAdd4,
-    CustZip,
-    CustTel,
-    CustFax
-};
-
-std::optional<Customer> readCustomer(Db& db, const QString& where, const QString& value)
-{
-    QSqlQuery query =
-        db.select(u"select "_s + kCustomerColumns + u" from customer where "_s + where, {{u":value"_s, value}});
-    if (!query.next())
-        return std::nullopt;
-    Customer c;
-    c.cust_no = textAt(query, CustNo);
-    c.cust_name = textAt(query, CustName);
-    c.cust_group = textAt(query, CustGroup);
-    c.cust_attn = textAt(query, CustAttn);
-    c.cust_card = textAt(query, CustCard);
-    c.cust_birth = textAt(query, CustBirth);
-    c.cust_cre = textAt(query, CustCre);
-    c.cust_disc = moneyAt(query, CustDisc);
-    c.cust_add1 = textAt(query, CustAdd1);
-    c.cust_add2 = textAt(query, CustAdd2);
-    c.cust_add4 = textAt(query, CustAdd4);
-    c.cust_zip = textAt(query, CustZip);
-    c.cust_tel = textAt(query, CustTel);
-    c.cust_fax = textAt(query, CustFax);
-    return c;
 }
 
 // What a line needs of its product.
@@ -244,30 +200,6 @@ TillSettings readTillSettings(Db& db)
     s.app_path = text(query, "app_path");
     s.com_port = text(query, "com_port");
     return s;
-}
-
-Thresholds readScaleThresholds(Db& db)
-{
-    Thresholds thresholds {};
-    QSqlQuery query = db.select(u"select * from scale"_s);
-    if (query.next()) {
-        thresholds = {money(query, "scale1"), money(query, "scale2"), money(query, "scale3"), money(query, "scale4"),
-            money(query, "scale5")};
-    }
-    return thresholds;
-}
-
-std::optional<Customer> findCustomer(Db& db, const QString& text)
-{
-    const QString value = text.trimmed();
-    if (value.size() > 8)
-        return readCustomer(db, u"cust_tel = :value"_s, value);
-    return readCustomer(db, u"cust_no = :value"_s, value);
-}
-
-std::optional<Customer> findCustomerByCode(Db& db, const QString& code)
-{
-    return readCustomer(db, u"cust_no = :value"_s, code.trimmed());
 }
 
 QList<StoredBill> billsOfHead(Db& db, const QString& head)
@@ -430,7 +362,7 @@ TillBill::ResumeResult TillBill::resume(const QString& number)
     // The customer as the registry holds it now; one that has left the
     // registry keeps what the header recorded.
     Customer customer;
-    if (const auto registered = findCustomerByCode(m_db, text(*header, "cust_no"))) {
+    if (const auto registered = findCustomer(m_db, text(*header, "cust_no"))) {
         customer = *registered;
     } else {
         customer.cust_no = text(*header, "cust_no");

@@ -3,6 +3,7 @@
 #include "core/app/money.h"
 #include "core/db/document_kinds.h"
 #include "core/pos/sale_pricing.h"
+#include "core/registry/parties.h"
 
 #include <QList>
 #include <QString>
@@ -36,19 +37,6 @@ struct TillSettings {
 };
 
 TillSettings readTillSettings(Db& db);
-// The shop's quantity thresholds of the five price levels (first row of scale).
-Thresholds readScaleThresholds(Db& db);
-
-struct Customer {
-    QString cust_no, cust_name, cust_group, cust_attn, cust_card, cust_birth, cust_cre;
-    Money cust_disc;
-    QString cust_add1, cust_add2, cust_add4, cust_zip, cust_tel, cust_fax;
-};
-
-// A customer by code, or by telephone when the text is longer than eight
-// characters (a scanned member card or a typed phone number).
-std::optional<Customer> findCustomer(Db& db, const QString& text);
-std::optional<Customer> findCustomerByCode(Db& db, const QString& code);
 
 // One stored line of the bill (invoice1).
 struct BillLine {

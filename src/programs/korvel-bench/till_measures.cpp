@@ -126,7 +126,7 @@ TillFigures measureTill(int bills, int linesPerBill, int stockSamples)
         std::optional<Customer> customer;
         TillBill::StartResult started = TillBill::StartResult::WriteFailed;
         const double startMs = millisecondsOf([&] {
-            customer = findCustomer(db, customers[b]);
+            customer = findCustomerByCodeOrTel(db, customers[b]);
             if (customer)
                 started = bill.start(*customer);
         });

@@ -528,7 +528,7 @@ void Tpos_quick::startBill(const QString& customerText, bool fromSearchPage)
     if (m_bill->isOpen())
         return;
     const std::optional<Customer> customer =
-        fromSearchPage ? findCustomerByCode(*m_db, customerText) : findCustomer(*m_db, customerText);
+        fromSearchPage ? findCustomer(*m_db, customerText) : findCustomerByCodeOrTel(*m_db, customerText);
     if (!customer) {
         inform(fromSearchPage ? texts::customerNotFoundFromSearch : texts::customerNotFound);
         m_ui.customerEdit->clear();

@@ -7,9 +7,11 @@
 #include "ui/exchange/cexport_product.h"
 #include "ui/pos/cPoke.h"
 #include "ui/pos/cpos_quick.h"
+#include "ui/registry/cRef_Cust_Sql.h"
 #include "ui/registry/cRef_Office_Sql.h"
 #include "ui/registry/cRef_Sys_Sql.h"
 #include "ui/registry/cRef_declare.h"
+#include "ui/registry/cfscale.h"
 #include "ui/registry/cref_exc_mon.h"
 #include "ui/shell/caboutme.h"
 #include "ui/reports/cBest_Buy.h"
@@ -55,6 +57,10 @@ QHash<QString, ScreenCommand> screenCommands()
     commands.insert(u"mmrep_stockcard"_s, {[] { return new TrStock_Card_All; }, false});
     commands.insert(u"mminstock"_s, {[] { return new Tinstock; }, false});
     commands.insert(u"mmoutstock"_s, {[] { return new Tmobile; }, true});
+    commands.insert(u"mmref_customer"_s, {[] { return new TRef_Cust_Sql; }, false});
+    commands.insert(u"mmref_supply"_s, {[] { return new TRef_Supply_Sql; }, false});
+    commands.insert(u"mmref_sale"_s, {[] { return new TRef_Sale_Sql; }, false});
+    commands.insert(u"mmref_scale"_s, {[] { return new Tfscale; }, true});
     return commands;
 }
 

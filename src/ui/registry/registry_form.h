@@ -1,0 +1,170 @@
+#pragma once
+
+#include "core/registry/registry_rules.h"
+#include "ui/app/captions.h"
+
+#include <QHash>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace korvel {
+
+class Db;
+class RegistryListModel;
+
+// How a registry screen shows one field.
+struct RegistryControl {
+    enum class Kind { Line, CreditList, GradeList, Memo };
+    QString column;
+    QString labelName;  // object name of its caption
+    Kind kind = Kind::Line;
+    QString valueOnAdd;     // what Add puts in; null: empty
+    QString hintName = {};  // object name of the note beside it, if any
+};
+
+// What makes one registry screen: its table, fields, captions and texts, and
+// the few ways the screens differ.
+struct RegistryScreen {
+    QString objectName;
+    const RegistryTable* table = nullptr;
+    QList<RegistryControl> controls;  // in screen order, the key first
+    QList<Caption> captions;
+    // The "?" page: the choices, their columns and the captions of the search field.
+    QList<Tr> searchChoices;
+    QStringList searchColumns;
+    QList<Tr> searchFieldCaptions;
+    Tr exitCaption;
+    Tr pickerExitCaption;
+    bool automaticCode = false;         // Add Auto offered
+    bool cancelEndsPicker = true;       // a Cancel leaves nothing to hand over
+    bool addKeepsCredit = false;        // Add keeps the credit term shown
+    bool letterAndReport = false;       // the "Letter" and report buttons
+    bool asksForStaffAccounts = false;  // a code named by login accounts asks before it changes or goes
+    QString saveOnEnterColumn;          // Enter in this field saves
+    std::function<QStringList(Lang)> creditList;
+};
+
+// One registry screen: a page of fields over one table, a navigator, the
+// browsing and editing states, the "?" search page, and picker mode.
+//
+// Browsing: Add, Edit, Delete, Refresh, Exit, "?" and the navigator enabled;
+// Save and Cancel disabled; fields read-only. Editing: the reverse. Lists of
+// any length open at once: the rows are paged, and the shown row is read by
+// its code.
+class RegistryForm : public QWidget {
+    Q_OBJECT
+public:
+    enum class Mode { Normal, Add, Edit };
+
+    explicit RegistryForm(RegistryScreen screen, QWidget* parent = nullptr);
+    ~RegistryForm() override;
+
+    // Picker mode: "0" the registry; any other flag a picker, which hands
+    // over the row shown when it closes.
+    void setPickerFlag(const QString& flag);
+    QString pickerFlag() const { return m_pickerFlag; }
+    // The code handed over at closing; nullopt when nothing was.
+    std::optional<QString> handedKey() const { return m_handedKey; }
+
+    Mode mode() const { return m_mode; }
+    // The code of the row shown; empty when the list is empty.
+    QString currentKey() const;
+    // Moves to the row of a code; false when no row has it.
+    bool showKey(const QString& key);
+
+    const RegistryScreen& screen() const { return m_screen; }
+
+Q_SIGNALS:
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void createLayout();
+    void createModel();
+    void configureWidgets();
+
+    QWidget* createControl(const RegistryControl& control);
+    QString fieldText(const QString& column) const;
+    void setFieldText(const QString& column, const QString& text);
+    Record typedRecord() const;
+    void focusField(const QString& column);
+
+    void showRow(int row);
+    void showCurrent();
+    void setEditing(bool editing);
+    void updateCommands();
+    void reloadList(const QString& keyToShow);
+    void goToLast();
+
+    void addRecord();
+    void addRecordWithAutomaticCode();
+    void editRecord();
+    void saveRecord();
+    void cancelEditing();
+    void deleteRecord();
+    void refreshList();
+    void rereadShownRow();
+    void checkCodeLeft();
+    void checkGradeLeft();
+    void openSearchPage();
+    void searchChoiceChanged(int choice);
+    void searchTextChanged(const QString& text);
+    void takeSearchRow();
+    void backFromSearch();
+    bool confirmStaffAccounts(const QString& key, bool deleting);
+
+    RegistryScreen m_screen;
+    std::unique_ptr<Db> m_db;
+    std::unique_ptr<RegistryListModel> m_list;
+    std::unique_ptr<RegistryListModel> m_searchList;
+
+    QHash<QString, QWidget*> m_fields;
+    QList<QWidget*> m_fieldOrder;
+    QHash<QString, QLabel*> m_hints;
+    QPushButton* m_addButton = nullptr;
+    QPushButton* m_autoButton = nullptr;
+    QPushButton* m_editButton = nullptr;
+    QPushButton* m_deleteButton = nullptr;
+    QPushButton* m_saveButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
+    QPushButton* m_refreshButton = nullptr;
+    QPushButton* m_exitButton = nullptr;
+    QPushButton* m_searchButton = nullptr;
+    QPushButton* m_letterButton = nullptr;
+    QPushButton* m_reportButton = nullptr;
+    QFrame* m_navigator = nullptr;
+    QPushButton* m_firstButton = nullptr;
+    QPushButton* m_priorButton = nullptr;
+    QPushButton* m_nextButton = nullptr;
+    QPushButton* m_lastButton = nullptr;
+    QLabel* m_position = nullptr;
+    QFrame* m_fieldsPage = nullptr;
+    QFrame* m_searchPage = nullptr;
+    QComboBox* m_searchChoice = nullptr;
+    QLabel* m_searchCaption = nullptr;
+    QLineEdit* m_searchText = nullptr;
+    QTableView* m_searchGrid = nullptr;
+    QPushButton* m_backButton = nullptr;
+
+    Mode m_mode = Mode::Normal;
+    int m_row = -1;
+    QString m_editedKey;
+    QString m_pickerFlag = QStringLiteral("0");
+    std::optional<QString> m_handedKey;
+};
+
+}  // namespace korvel
