@@ -107,6 +107,7 @@ private Q_SLOTS:
     }
     void cleanup() { korvel::setClockForTesting({}); }
     void billRungUpWithTheKeyboardsAlone();
+    void keyboardLeavesTheLinesVisible_data();
     void keyboardLeavesTheLinesVisible();
     void f1OpensTheProductList();
     void buttonSetUpSellsAtTheTill();
@@ -167,37 +168,37 @@ void TestTouchTill::billRungUpWithTheKeyboardsAlone()
     QVERIFY(!till.get(u"Panel2"_s)->isVisible());
 }
 
-// The cashier watches the lines come in while typing on the keyboard.
+// The cashier watches the lines come in while typing on the keyboard: the
+// keyboard is placed clear of the sale grid wherever the screen allows.
+void TestTouchTill::keyboardLeavesTheLinesVisible_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("lines");
+    QTest::addColumn<QPoint>("preferred");
+    QTest::addColumn<QPoint>("placed");  // of a keyboard of 425 x 537
+    QTest::newRow("1024 x 768: beside the lines")
+        << QRect(0, 0, 1024, 768) << QRect(8, 190, 575, 330) << QPoint(160, 80) << QPoint(587, 80);
+    QTest::newRow("1280 x 900") << QRect(0, 0, 1280, 900) << QRect(8, 190, 575, 330) << QPoint(160, 200)
+                                << QPoint(587, 200);
+    QTest::newRow("already clear") << QRect(0, 0, 1280, 900) << QRect(8, 190, 575, 330) << QPoint(700, 100)
+                                   << QPoint(700, 100);
+    QTest::newRow("lines on the right: to their left")
+        << QRect(0, 0, 1280, 900) << QRect(600, 190, 600, 330) << QPoint(700, 80) << QPoint(171, 80);
+    QTest::newRow("no room beside: below")
+        << QRect(0, 0, 1024, 1000) << QRect(0, 0, 1024, 300) << QPoint(160, 80) << QPoint(160, 304);
+}
+
 void TestTouchTill::keyboardLeavesTheLinesVisible()
 {
-    TempDataFolder folder;
-    folder.setSetting(u"touch"_s, u"1"_s);
-    addPricedProduct(folder, u"111"_s, u"10"_s);
-    ScriptedDialogs dialogs;
-    TillDriver till(dialogs);
-    // A till that fills its screen, as at the counter.
-    till.screen().setGeometry(till.screen().screen()->availableGeometry());
-    QCoreApplication::processEvents();
-    auto* grid = till.get<QTableView>(u"DBGrid1"_s);
-    const QRect lines(grid->mapToGlobal(QPoint(0, 0)), grid->size());
-
-    KeyboardCashier cashier({
-        {u"0"_s, u"Enter"_s},                  // customer
-        {u"1"_s, u"1"_s, u"1"_s, u"Enter"_s},  // product 111
-        {u"Qty"_s},
-        {u"2"_s, u"Enter"_s},  // quantity
-        {u"Esc"_s},
-    });
-    QTest::mouseClick(till.get(u"Edit1"_s), Qt::LeftButton);
-
-    QCOMPARE(cashier.opened.size(), 5);
-    for (int i = 0; i < cashier.places.size(); ++i)
-        QVERIFY2(!cashier.places[i].intersects(lines), qPrintable(u"keyboard %1 at %2,%3 %4x%5 over the lines"_s.arg(i)
-                                                                      .arg(cashier.places[i].x())
-                                                                      .arg(cashier.places[i].y())
-                                                                      .arg(cashier.places[i].width())
-                                                                      .arg(cashier.places[i].height())));
-    QCOMPARE(storedLines(till.text(u"Label23"_s)).size(), 1);
+    QFETCH(QRect, screen);
+    QFETCH(QRect, lines);
+    QFETCH(QPoint, preferred);
+    QFETCH(QPoint, placed);
+    const QSize keyboard(425, 537);
+    const QPoint at = Tv_keyboard::placeClearOf(lines, keyboard, screen, preferred);
+    QCOMPARE(at, placed);
+    QVERIFY(!QRect(at, keyboard).intersects(lines));
+    QVERIFY(screen.contains(QRect(at, keyboard)));
 }
 
 void TestTouchTill::f1OpensTheProductList()

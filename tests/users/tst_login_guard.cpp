@@ -76,24 +76,22 @@ void TestLoginGuard::unknownNameTakesAsLongAsAWrongPassword()
     account.passwd = korvel::hashPassword(u"1234"_s);
     account.type_user = u"1"_s;
     const QList<korvel::Account> accounts {account};
-    // The fastest of a few tries, so that a busy machine does not decide.
-    auto timeOf = [&](const QString& name) {
-        qint64 fastest = std::numeric_limits<qint64>::max();
-        for (int attempt = 0; attempt < 3; ++attempt) {
+    // Known and unknown names take turns, and the fastest of each counts, so
+    // that a busy machine does not decide; without the dummy verification an
+    // unknown name is refused thousands of times faster.
+    (void)korvel::findLogin(accounts, u"nobody"_s, u"warm-up"_s);
+    qint64 knownName = std::numeric_limits<qint64>::max();
+    qint64 unknownName = knownName;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        for (const bool known : {true, false}) {
             QElapsedTimer timer;
             timer.start();
-            if (korvel::findLogin(accounts, name, u"wrong"_s))
-                return qint64(-1);  // a wrong password let in: fails below
+            QVERIFY(!korvel::findLogin(accounts, known ? u"admin"_s : u"nobody"_s, u"wrong"_s));
+            qint64& fastest = known ? knownName : unknownName;
             fastest = std::min(fastest, timer.nsecsElapsed());
         }
-        return fastest;
-    };
-    (void)korvel::findLogin(accounts, u"nobody"_s, u"warm-up"_s);
-
-    const qint64 knownName = timeOf(u"admin"_s);
-    const qint64 unknownName = timeOf(u"nobody"_s);
-    QVERIFY(knownName > 0 && unknownName > 0);
-    QVERIFY2(unknownName * 2 > knownName,
+    }
+    QVERIFY2(unknownName * 4 > knownName,
         qPrintable(u"unknown name %1 µs, known name %2 µs"_s.arg(unknownName / 1000).arg(knownName / 1000)));
     QVERIFY(korvel::findLogin(accounts, u"ADMIN"_s, u"1234"_s).has_value());
 }

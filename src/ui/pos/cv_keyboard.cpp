@@ -144,9 +144,14 @@ void Tv_keyboard::keepClearOf(const QRect& keep, const QWidget* parent)
         const int chrome = frameGeometry().width() - 4 * kKeySize.width();
         const int keyWidth = std::max(kSmallestKeySize.width(), (room - chrome) / 4);
         const int keyHeight = std::max(kSmallestKeySize.height(), kKeySize.height() * keyWidth / kKeySize.width());
-        for (QPushButton* key : std::as_const(m_keys))
+        const int fontPixels = std::max(16, kKeyFontPixels * keyWidth / kKeySize.width());
+        for (QPushButton* key : std::as_const(m_keys)) {
+            QFont font = key->font();
+            font.setPixelSize(fontPixels);
+            key->setFont(font);
             key->setMinimumSize(keyWidth, keyHeight);
-        adjustSize();
+        }
+        resize(minimumSizeHint());
     }
     move(placeClearOf(keep, frameGeometry().size(), area, pos()));
 }
@@ -219,6 +224,7 @@ void Tv_keyboard::createLayout()
     m_statusLine->setMinimumHeight(44);
     // Its text never widens the keyboard: on a narrow screen the keys set the width.
     m_statusLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_statusLine->setMinimumWidth(1);
     m_statusLine->setStyleSheet(u"text-align: left; padding-left: 6px;"_s);
 
     auto* layout = new QVBoxLayout(this);
