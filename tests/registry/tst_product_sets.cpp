@@ -34,7 +34,12 @@ DocumentTotals sumOfLines(Tx& tx, const QString& table, const QString& number)
     const Money price = Money::fromVariant(sums.value(0));
     const Money tax = Money::fromVariant(sums.value(1));
     const Money total = Money::fromVariant(sums.value(2));
-    return DocumentTotals {price, Money(), price, tax, total};
+    DocumentTotals totals;
+    totals.total = price;
+    totals.afterDiscount = price;
+    totals.tax = tax;
+    totals.sumTotal = total;
+    return totals;
 }
 
 }  // namespace

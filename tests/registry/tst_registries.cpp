@@ -403,7 +403,11 @@ public:
         QSqlQuery sum = tx.exec(u"select coalesce(sum(total), 0) from invoice1 where inv_no = 'T001'"_s);
         sum.next();
         const korvel::Money total = korvel::Money::fromVariant(sum.value(0));
-        return korvel::DocumentTotals {total, {}, total, {}, total};
+        korvel::DocumentTotals totals;
+        totals.total = total;
+        totals.afterDiscount = total;
+        totals.sumTotal = total;
+        return totals;
     }
     void reloadLines() override { ++reloads; }
 

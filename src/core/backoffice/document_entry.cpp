@@ -236,21 +236,8 @@ const QStringList& creditList(Lang lang)
 
 std::optional<int> creditPosition(const QString& term)
 {
-    const QString wanted = term.trimmed();
-    if (wanted.isEmpty())
-        return std::nullopt;
-    bool isNumber = false;
-    const int position = wanted.toInt(&isNumber);
-    if (isNumber)
-        return position >= 0 && position <= kTypedDueTerm ? std::optional<int>(position) : std::nullopt;
-    for (Lang lang : {Lang::Thai, Lang::English}) {
-        const QStringList& list = creditList(lang);
-        for (int i = 0; i < list.size(); ++i) {
-            if (list[i].trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
-                return i;
-        }
-    }
-    return std::nullopt;
+    const int position = CreditTermPosition(term);
+    return position >= 0 ? std::optional<int>(position) : std::nullopt;
 }
 
 QString documentDueDate(const QString& date, int position, const QString& typedDueDate)
@@ -261,6 +248,11 @@ QString documentDueDate(const QString& date, int position, const QString& typedD
 }
 
 // ---- Totals ----
+
+DocumentTotals rewriteDocumentTotals(Tx& tx, const DocumentRules& rules, const QString& number)
+{
+    return rewriteTotalsIn(tx, rules, number);
+}
 
 DocumentTotals documentTotals(const DocumentRules& rules, const QList<TotalsLine>& lines, Money discount, Money deposit)
 {

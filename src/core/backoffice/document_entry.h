@@ -79,6 +79,9 @@ struct DocumentTotals {
 };
 DocumentTotals documentTotals(
     const DocumentRules& rules, const QList<TotalsLine>& lines, Money discount, Money deposit = {});
+// Inside the caller's write: the header's totals computed again from the
+// lines stored now and written to it. Throws DbError when the header is gone.
+DocumentTotals rewriteDocumentTotals(Tx& tx, const DocumentRules& rules, const QString& number);
 
 // ---- The header ----
 

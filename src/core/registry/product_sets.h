@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/backoffice/document_entry.h"
+
 #include "core/app/lang.h"
 #include "core/app/money.h"
 #include "core/pos/sale_pricing.h"
@@ -38,10 +40,6 @@ struct SetTarget {
     QString typeVat = QStringLiteral("1");
 };
 
-// The header totals the sales document computes from its stored lines.
-struct DocumentTotals {
-    Money total, discount, afterDiscount, tax, sumTotal;
-};
 
 struct SetEntry {
     enum class Status { Entered, NotEnoughStock, Failed } status = Status::Entered;

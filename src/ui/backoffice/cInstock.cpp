@@ -6,6 +6,7 @@
 #include "core/pos/product_list_model.h"
 #include "core/pos/till_bill.h"
 #include "ui/backoffice/document_print.h"
+#include "ui/registry/pickers.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -77,7 +78,18 @@ Tinstock::~Tinstock() = default;
 
 DocumentPickers Tinstock::defaultPickers()
 {
-    return {};
+    DocumentPickers pickers;
+    pickers.party = [](QWidget* parent) -> std::optional<QString> {
+        if (const auto supplier = pickSupplier(parent))
+            return supplier->cust_no;
+        return std::nullopt;
+    };
+    pickers.staff = [](QWidget* parent) -> std::optional<QString> {
+        if (const auto staff = pickStaffMember(parent, StaffPickerUse::PurchaseDocument))
+            return staff->sale_name;
+        return std::nullopt;
+    };
+    return pickers;
 }
 
 // ---- Layout ----

@@ -7,6 +7,8 @@
 #include "core/pos/product_list_model.h"
 #include "core/pos/till_bill.h"
 #include "ui/backoffice/document_print.h"
+#include "ui/registry/cfsuit.h"
+#include "ui/registry/pickers.h"
 #include "ui/pos/product_picture.h"
 
 #include <QComboBox>
@@ -88,12 +90,63 @@ Tmobile::~Tmobile() = default;
 
 DocumentPickers Tmobile::defaultPickers()
 {
-    return {};
+    DocumentPickers pickers;
+    pickers.party = [](QWidget* parent) -> std::optional<QString> {
+        if (const auto customer = pickCustomer(parent))
+            return customer->cust_no;
+        return std::nullopt;
+    };
+    pickers.staff = [](QWidget* parent) -> std::optional<QString> {
+        if (const auto staff = pickStaffMember(parent, StaffPickerUse::SalesDocument))
+            return staff->sale_name;
+        return std::nullopt;
+    };
+    return pickers;
 }
+
+namespace {
+
+// The sales document as the set picker sees it.
+class SalesDocumentSetHost : public SetPickerHost {
+public:
+    explicit SalesDocumentSetHost(Tmobile& screen) : m_screen(screen) {}
+
+    SetTarget setTarget() const override
+    {
+        SetTarget target;
+        target.kind = m_screen.documentKindInForce();
+        target.number = m_screen.documentNumber();
+        target.customerCode = m_screen.customerCode();
+        target.branch = m_screen.rules().branchNo;
+        target.typeVat = m_screen.rules().typeVat;
+        if (const auto& header = m_screen.shownHeader()) {
+            target.date = header->inv_date;
+            target.time = header->inv_time;
+        }
+        return target;
+    }
+    void setEntryMode(const QString& mode) override
+    {
+        m_screen.setEntryMode(mode == u"add"_s ? DocumentWindow::Mode::Add : DocumentWindow::Mode::Normal);
+    }
+    DocumentTotals totalsFromLines(Tx& tx) override
+    {
+        return rewriteDocumentTotals(tx, m_screen.rules(), m_screen.documentNumber());
+    }
+    void reloadLines() override { m_screen.rereadLines(); }
+
+private:
+    Tmobile& m_screen;
+};
+
+}  // namespace
 
 Tmobile::SetPicker Tmobile::defaultSetPicker()
 {
-    return {};
+    return [](Tmobile& screen) {
+        SalesDocumentSetHost host(screen);
+        Tfsuit::pickSet(host, &screen);
+    };
 }
 
 // ---- Layout ----
