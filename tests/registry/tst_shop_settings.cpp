@@ -6,10 +6,10 @@
 #include "core/db/connection.h"
 #include "core/registry/shop_settings.h"
 #include "settings_fixture.h"
-#include "ui/shell/cmain.h"
 #include "ui/pos/cash_drawer.h"
 #include "ui/registry/cRef_Office_Sql.h"
 #include "ui/registry/cRef_Sys_Sql.h"
+#include "ui/shell/cmain.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "core/backoffice/document_entry.h"
-
 #include "core/app/lang.h"
 #include "core/app/money.h"
+#include "core/backoffice/document_entry.h"
 #include "core/pos/sale_pricing.h"
 
 #include <QList>
@@ -39,7 +38,6 @@ struct SetTarget {
     QString time;
     QString typeVat = QStringLiteral("1");
 };
-
 
 struct SetEntry {
     enum class Status { Entered, NotEnoughStock, Failed } status = Status::Entered;

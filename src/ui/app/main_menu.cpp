@@ -7,7 +7,7 @@ namespace korvel {
 namespace {
 MainMenu* g_menu = nullptr;
 std::function<void()> g_endProgramHook;
-}
+}  // namespace
 
 MainMenu* mainMenu()
 {

@@ -7,9 +7,9 @@
 #include "core/pos/product_list_model.h"
 #include "core/pos/till_bill.h"
 #include "ui/backoffice/document_print.h"
+#include "ui/pos/product_picture.h"
 #include "ui/registry/cfsuit.h"
 #include "ui/registry/pickers.h"
-#include "ui/pos/product_picture.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -109,7 +109,7 @@ namespace {
 // The sales document as the set picker sees it.
 class SalesDocumentSetHost : public SetPickerHost {
 public:
-    explicit SalesDocumentSetHost(Tmobile& screen) : m_screen(screen) {}
+    explicit SalesDocumentSetHost(Tmobile& screen) : m_screen(screen) { }
 
     SetTarget setTarget() const override
     {

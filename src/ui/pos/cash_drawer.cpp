@@ -81,7 +81,8 @@ DrawerResult OpenCashDrawer(int highestPort)
         return {};
     }
     if (!file.port) {
-        showError(caption(kNotAPortNumber).arg(QDir::toNativeSeparators(file.path), printableExcerpt(file.text.toUtf8())));
+        showError(
+            caption(kNotAPortNumber).arg(QDir::toNativeSeparators(file.path), printableExcerpt(file.text.toUtf8())));
         return {};
     }
     const int port = *file.port;

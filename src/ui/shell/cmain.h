@@ -44,7 +44,6 @@ public:
 
     QString startupError() const { return m_startupError; }
 
-
 Q_SIGNALS:
     // The window closed and the backup was made: the program ends.
     void finished();

@@ -1,7 +1,7 @@
 #include "ui/shell/screen_commands.h"
 
-#include "ui/backoffice/cRef_Print.h"
 #include "ui/backoffice/cInstock.h"
+#include "ui/backoffice/cRef_Print.h"
 #include "ui/backoffice/ccheck_head.h"
 #include "ui/backoffice/cmobile.h"
 #include "ui/exchange/cexport_product.h"
@@ -13,7 +13,6 @@
 #include "ui/registry/cRef_declare.h"
 #include "ui/registry/cfscale.h"
 #include "ui/registry/cref_exc_mon.h"
-#include "ui/shell/caboutme.h"
 #include "ui/reports/cBest_Buy.h"
 #include "ui/reports/cPoint.h"
 #include "ui/reports/cProfit.h"
@@ -23,6 +22,7 @@
 #include "ui/reports/crep_profit.h"
 #include "ui/reports/crepcust.h"
 #include "ui/reports/crepsupply.h"
+#include "ui/shell/caboutme.h"
 #include "ui/users/cpassword_advance.h"
 
 using namespace Qt::StringLiterals;
