@@ -9,6 +9,7 @@
 #include "scripted_dialogs.h"
 #include "temp_data_folder.h"
 #include "ui/backoffice/cInstock.h"
+#include "ui/registry/pickers.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -29,7 +30,9 @@ Money m(const char* text)
 }
 
 struct Fixture {
-    Fixture()
+    // With `registryPickers` the screen opens the registry's own pickers,
+    // whose choice the picker hook scripts.
+    explicit Fixture(bool registryPickers = false)
     {
         setClockForTesting([] { return QDateTime(QDate(2024, 2, 29), QTime(9, 30)); });
         folder.exec(u"insert into supply (cust_no, cust_name, cust_cre, cust_disc, cust_add1) "
@@ -46,7 +49,7 @@ struct Fixture {
         DocumentPickers pickers;
         pickers.party = [this](QWidget*) { return pickedSupplier; };
         pickers.staff = [](QWidget*) { return std::optional<QString>(u"Somchai"_s); };
-        window = std::make_unique<Tinstock>(pickers);
+        window = registryPickers ? std::make_unique<Tinstock>() : std::make_unique<Tinstock>(pickers);
         window->show();
     }
     ~Fixture()
@@ -105,6 +108,7 @@ class TestInstock : public QObject {
 
 private Q_SLOTS:
     void receiveEditDelete();
+    void registryPickersFillTheHeader();
     void productCodeMatchingNothingLoadsNothing();
     void promptGuardsLineChanges();
     void saveRefusals_data();
@@ -150,6 +154,23 @@ void TestInstock::receiveEditDelete()
     QCOMPARE(f.value(u"select count(*) from order1"_s).toInt(), 2);
     QCOMPARE(Money::fromVariant(f.value(u"select sum_total from order0"_s)), m("2405"));
     QCOMPARE(grid->model()->rowCount(), 2);
+}
+
+void TestInstock::registryPickersFillTheHeader()
+{
+    QStringList opened;
+    setPickerHook([&opened](const QString& table) -> std::optional<QString> {
+        opened << table;
+        return table == u"supply"_s ? u"S001"_s : u"E1"_s;
+    });
+    {
+        Fixture f(true);
+        f.newDocument();
+        QCOMPARE(opened, (QStringList {u"supply"_s, u"sale"_s}));
+        QCOMPARE(f.value(u"select cust_no || ' ' || cust_name || ' ' || sale_no from order0"_s).toString(),
+            u"S001 Supplier One E1"_s);
+    }
+    setPickerHook({});
 }
 
 void TestInstock::productCodeMatchingNothingLoadsNothing()

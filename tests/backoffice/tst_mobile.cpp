@@ -8,7 +8,9 @@
 #include "scripted_dialogs.h"
 #include "temp_data_folder.h"
 #include "ui/backoffice/cmobile.h"
+#include "ui/registry/pickers.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using namespace korvel;
@@ -33,7 +36,9 @@ Money m(const char* text)
 // and lot L2 (20 at 130/120/110/100/90), L2 its default lot; the shop's
 // thresholds are 1/6/12/24/48. Customer C1 has grade B and 5 % discount.
 struct Fixture {
-    Fixture()
+    // With `registryPickers` the screen opens the registry's own pickers
+    // (scripted through the picker hook) and the real set picker.
+    explicit Fixture(bool registryPickers = false)
     {
         setClockForTesting([] { return QDateTime(QDate(2024, 5, 2), QTime(14, 0)); });
         folder.exec(u"delete from scale"_s);
@@ -54,7 +59,8 @@ struct Fixture {
         DocumentPickers pickers;
         pickers.party = [](QWidget*) { return std::optional<QString>(u"C1"_s); };
         pickers.staff = [](QWidget*) { return std::optional<QString>(u"Somchai"_s); };
-        window = std::make_unique<Tmobile>(pickers, Tmobile::SetPicker {});
+        window =
+            registryPickers ? std::make_unique<Tmobile>() : std::make_unique<Tmobile>(pickers, Tmobile::SetPicker {});
         window->show();
     }
     ~Fixture()
@@ -97,7 +103,50 @@ private Q_SLOTS:
     void lotPricesByLevel();
     void depositAndNetPayable();
     void editedLineKeepsItsProductAndPrice();
+    void registryPickersAndAProductSet();
 };
+
+void TestMobile::registryPickersAndAProductSet()
+{
+    QStringList opened;
+    setPickerHook([&opened](const QString& table) -> std::optional<QString> {
+        opened << table;
+        return table == u"customer"_s ? u"C1"_s : u"E1"_s;
+    });
+    {
+        Fixture f(true);
+        f.folder.exec(u"insert into suit (suit_no, suit_name) values ('BIG', 'Too many'), ('TWO', 'Two lots')"_s);
+        f.folder.exec(u"insert into suit1 (suit_no, pro_no, pro_name, pro_qty, unit_price, tax_rate, cut_stock, "
+                      u"stk_post) values ('BIG', 'LOT', 'Lot product', 100, 50, 0, '1', 1), "
+                      u"('TWO', 'LOT', 'Lot product', 2, 50, 0, '1', 1)"_s);
+        f.click(u"addDocumentButton"_s);
+        f.click(u"postDocumentButton"_s);
+        QCOMPARE(opened, (QStringList {u"customer"_s, u"sale"_s}));
+        QCOMPARE(f.value(u"select cust_no || ' ' || sale_no from invoice"_s).toString(), u"C1 E1"_s);
+
+        // The set asking more than the stock writes nothing; the other goes in whole.
+        QTimer::singleShot(0, [] {
+            QWidget* picker = nullptr;
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (widget->objectName() == u"Tfsuit"_s && widget->isVisible())
+                    picker = widget;
+            }
+            QVERIFY(picker);
+            auto* codes = picker->findChild<QComboBox*>(u"ComboSetCode"_s);
+            auto* confirm = picker->findChild<QPushButton*>(u"BitBtnConfirm"_s);
+            codes->setCurrentText(u"BIG"_s);
+            confirm->click();
+            codes->setCurrentText(u"TWO"_s);
+            confirm->click();
+        });
+        f.click(u"addSetButton"_s);
+        QCOMPARE(f.value(u"select count(*) from invoice1"_s).toInt(), 1);
+        QCOMPARE(Money::fromVariant(f.value(u"select pro_qty from invoice1"_s)), m("2"));
+        QCOMPARE(Money::fromVariant(f.value(u"select sum_total from invoice"_s)),
+            Money::fromVariant(f.value(u"select sum(total) from invoice1"_s)));
+    }
+    setPickerHook({});
+}
 
 void TestMobile::lotPricesByLevel()
 {
