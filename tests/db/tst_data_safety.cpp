@@ -77,6 +77,7 @@ private Q_SLOTS:
     void writeFailureSaysWhatIsWrong();
     void forceRefusesWhileATillHasTheDatabaseOpen();
     void forceMovesTheEarlierDatabaseAside();
+    void anotherProgramLeavesTheOpenJournalAlone();
     void failedWriteLeavesTheFolderAsItWas();
     void providerOnlyWritesNothingElse_data();
     void providerOnlyWritesNothingElse();
@@ -145,6 +146,26 @@ void TestDataSafety::forceRefusesWhileATillHasTheDatabaseOpen()
     QStringList expected = before.keys() << u"data.s3db-shm"_s << u"data.s3db-wal"_s;
     expected.sort();
     QCOMPARE(filesOf(folder.path()).keys(), expected);
+}
+
+// While this program has the database open, a short visit by another program
+// (a second till, korvel-setup, a backup tool) must not take the journal for
+// abandoned: it would fold it into the file and delete it under the program,
+// whose later commits would then reach no file.
+void TestDataSafety::anotherProgramLeavesTheOpenJournalAlone()
+{
+    TempDataFolder folder;
+    Db till(u"till"_s, folder.databasePath());
+    QVERIFY(till.isOpen());
+    Db otherScreen(u"other screen"_s, folder.databasePath());
+    QVERIFY(otherScreen.isOpen());
+    QVERIFY(korvel::hasDatabaseHeader(folder.databasePath()));
+    QVERIFY(QFile::exists(folder.databasePath() + u"-wal"_s));
+
+    const Run visit =
+        runSetup({u"--data-dir"_s, folder.path(), u"--provider-only"_s, u"--database"_s, folder.databasePath()});
+    QCOMPARE(visit.exitCode, 0);
+    QVERIFY(QFile::exists(folder.databasePath() + u"-wal"_s));
 }
 
 // With no program on it, --force makes the new database and keeps the old one,

@@ -277,6 +277,8 @@ Db::~Db()
     m_db.close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_name);
+    if (m_counted)
+        connectionClosed(m_path);
 }
 
 void Db::open()
@@ -298,6 +300,8 @@ void Db::open()
         m_openError = m_db.lastError().text();
         return;
     }
+    connectionOpened(m_path);
+    m_counted = true;
     QSqlQuery pragma(m_db);
     // Nothing is written (journal, settings) into a database of another program.
     if (!pragma.exec(u"select 1 from sqlite_master where type = 'table' and name = 'velmsys'"_s) || !pragma.next()) {

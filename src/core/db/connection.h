@@ -157,6 +157,7 @@ private:
     QString m_journalMode;
     QSqlDatabase m_db;
     bool m_inTransaction = false;
+    bool m_counted = false;  // counted among the program's open connections
     WriteResult m_lastWrite;
 };
 

@@ -5,6 +5,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QSet>
 
 #include <sqlite3.h>
@@ -49,10 +51,46 @@ QString engineWords(sqlite3* db, int code)
     return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(code));
 }
 
+QMutex openConnectionsMutex;
+
+QHash<QString, int>& openConnections()
+{
+    static QHash<QString, int> counts;
+    return counts;
+}
+
+QString fileKey(const QString& path)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? QFileInfo(path).absoluteFilePath() : canonical;
+}
+
 }  // namespace
+
+void connectionOpened(const QString& path)
+{
+    QMutexLocker lock(&openConnectionsMutex);
+    ++openConnections()[fileKey(path)];
+}
+
+void connectionClosed(const QString& path)
+{
+    QMutexLocker lock(&openConnectionsMutex);
+    const QString key = fileKey(path);
+    if (--openConnections()[key] <= 0)
+        openConnections().remove(key);
+}
+
+bool openInThisProgram(const QString& path)
+{
+    QMutexLocker lock(&openConnectionsMutex);
+    return openConnections().contains(fileKey(path));
+}
 
 bool hasDatabaseHeader(const QString& path)
 {
+    if (openInThisProgram(path))
+        return true;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() < kHeaderSize)
         return false;
@@ -72,18 +110,19 @@ DatabaseInspection inspectDatabaseFile(const QString& path)
         result.detail = u"a folder"_s;
         return result;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.state = DatabaseFileState::Unreadable;
-        result.detail = file.errorString();
-        return result;
+    if (!openInThisProgram(path)) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            result.state = DatabaseFileState::Unreadable;
+            result.detail = file.errorString();
+            return result;
+        }
+        if (!hasDatabaseHeader(path)) {
+            result.state = DatabaseFileState::NotADatabase;
+            result.detail = file.size() == 0 ? u"an empty file"_s : u"\""_s + printableExcerpt(file.read(4096)) + u'"';
+            return result;
+        }
     }
-    if (!hasDatabaseHeader(path)) {
-        result.state = DatabaseFileState::NotADatabase;
-        result.detail = file.size() == 0 ? u"an empty file"_s : u"\""_s + printableExcerpt(file.read(4096)) + u'"';
-        return result;
-    }
-    file.close();
 
     int code = SQLITE_OK;
     sqlite3* db = openExisting(path, &code);

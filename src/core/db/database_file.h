@@ -22,8 +22,18 @@ struct DatabaseInspection {
     QString detail;             // the engine's own words, or what the file holds
 };
 
-// Whether the file begins as every SQLite 3 database does.
+// Whether the file begins as every SQLite 3 database does. A file a
+// connection of this program has open was checked when it opened and is not
+// opened again here (see connectionOpened).
 bool hasDatabaseHeader(const QString& path);
+
+// The connections of this program count themselves per database file. While
+// any is open the file is never opened outside the engine: closing any handle
+// on a file drops every lock the process holds on it, and another program
+// would then take the engine's WAL for abandoned and delete it under us.
+void connectionOpened(const QString& path);
+void connectionClosed(const QString& path);
+bool openInThisProgram(const QString& path);
 
 // Reads the file's header and its list of tables. A file without the header
 // is never opened by the engine, which would take an empty file for a new
