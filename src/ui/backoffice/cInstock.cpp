@@ -6,12 +6,12 @@
 #include "core/pos/product_list_model.h"
 #include "core/pos/till_bill.h"
 #include "ui/backoffice/document_print.h"
+#include "ui/backoffice/product_search_row.h"
 #include "ui/registry/pickers.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,11 +63,7 @@ Tinstock::Tinstock(DocumentPickers pickers, QWidget* parent)
     setObjectName(u"Tinstock"_s);
     m_products = std::make_unique<ProductListModel>(db());
     build();
-    m_productList->setModel(m_products.get());
-    m_productList->setColumnHidden(ProductListModel::LotColumn, true);
-    m_productList->horizontalHeader()->setSectionResizeMode(ProductListModel::NameColumn, QHeaderView::Stretch);
-    m_products->setHeaders({caption(Tr {u"รหัสสินค้า"_s, u"Product No"_s, {}}),
-        caption(Tr {u"ชื่อสินค้า"_s, u"Product Name"_s, {}}), u"Lot"_s, caption(Tr {u"คงเหลือ"_s, u"Balance"_s, {}})});
+    m_search.list->setColumnHidden(ProductListModel::LotColumn, true);
     m_thresholds = readScaleThresholds(db());
     // On the VAT kind the English caption of the print command also serves Lao.
     if (rules().isVat() && screenLang() == Lang::Lao)
@@ -110,29 +106,7 @@ QWidget* Tinstock::createLinePanel()
     panel->setFrameShape(QFrame::StyledPanel);
     auto* layout = new QHBoxLayout(panel);
 
-    auto* left = new QVBoxLayout;
-    auto* search = new QHBoxLayout;
-    m_searchChoice = new QComboBox(panel);
-    m_searchChoice->setObjectName(u"searchChoice"_s);
-    m_searchChoice->addItems({caption(Tr {u"รหัสสินค้า"_s, u"Code"_s, {}}), caption(Tr {u"ชื่อสินค้า"_s, u"Name"_s, {}}),
-        caption(Tr {u"กลุ่มสินค้า"_s, u"Group"_s, {}})});
-    m_productBox = box(panel, u"productBox"_s, 50);
-    auto* searchLabel = new QLabel(panel);
-    searchLabel->setObjectName(u"searchChoiceLabel"_s);
-    search->addWidget(searchLabel);
-    search->addWidget(m_searchChoice);
-    left->addLayout(search);
-    auto* productLabel = new QLabel(panel);
-    productLabel->setObjectName(u"productLabel"_s);
-    left->addWidget(productLabel);
-    left->addWidget(m_productBox);
-    m_productList = new QTableView(panel);
-    m_productList->setObjectName(u"productList"_s);
-    m_productList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_productList->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_productList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    left->addWidget(m_productList, 1);
-    layout->addLayout(left, 2);
+    m_search.build(panel, layout, *m_products);
 
     auto* fields = new QGridLayout;
     m_stockMark = new QLabel(panel);
@@ -225,21 +199,16 @@ QWidget* Tinstock::createLinePanel()
         m_oldPricePanel->hide();
     });
     connect(cancelOld, &QPushButton::clicked, m_oldPricePanel, &QWidget::hide);
-    connect(m_searchChoice, &QComboBox::currentIndexChanged, this, [this](int index) {
-        m_products->setOrder(index == 1   ? ProductListModel::Order::ByName
-                             : index == 2 ? ProductListModel::Order::ByGroup
-                                          : ProductListModel::Order::ByCode);
-    });
-    connect(m_productList, &QTableView::clicked, this, [this](const QModelIndex& index) {
+    connect(m_search.list, &QTableView::clicked, this, [this](const QModelIndex& index) {
         if (loadProduct(m_products->code(index.row())))
             m_lotBox->setFocus();
     });
     connect(m_lotBox, &QLineEdit::editingFinished, this, &Tinstock::showBalance);
     for (int i = 0; i < 5; ++i)
         connect(m_salePrices[i], &QLineEdit::editingFinished, this, [this, i] { salePriceLeft(i); });
-    for (QWidget* w : std::initializer_list<QWidget*> {m_productBox, m_lotBox, m_detailBox, m_expiryBox, m_warrantyList,
-             m_qtyBox, m_unitBox, m_priceBox, m_discountBox, m_salePrices[0], m_salePrices[1], m_salePrices[2],
-             m_salePrices[3], m_salePrices[4], m_productList, panel})
+    for (QWidget* w : std::initializer_list<QWidget*> {m_search.productBox, m_lotBox, m_detailBox, m_expiryBox,
+             m_warrantyList, m_qtyBox, m_unitBox, m_priceBox, m_discountBox, m_salePrices[0], m_salePrices[1],
+             m_salePrices[2], m_salePrices[3], m_salePrices[4], m_search.list, panel})
         w->installEventFilter(this);
     return panel;
 }
@@ -270,7 +239,7 @@ void Tinstock::clearPanel()
 {
     m_product.reset();
     m_freeText = false;
-    for (QLineEdit* b : {m_productBox, m_lotBox, m_detailBox, m_expiryBox, m_unitBox})
+    for (QLineEdit* b : {m_search.productBox, m_lotBox, m_detailBox, m_expiryBox, m_unitBox})
         b->clear();
     m_warrantyList->setCurrentIndex(0);
     m_warrantyList->setPlaceholderText(QString());
@@ -291,7 +260,7 @@ void Tinstock::openLinePanel(const std::optional<QSqlRecord>& line)
 {
     clearPanel();
     m_editAuto.reset();
-    m_searchChoice->setCurrentIndex(0);
+    m_search.choice->setCurrentIndex(0);
     m_products->reload();
     setSalePriceCaptions(u"0"_s);
     if (line) {
@@ -299,7 +268,7 @@ void Tinstock::openLinePanel(const std::optional<QSqlRecord>& line)
         const QString code = line->value(u"pro_no"_s).toString();
         if (code.isEmpty()) {
             m_freeText = true;
-            m_productBox->setText(line->value(u"pro_name"_s).toString());
+            m_search.productBox->setText(line->value(u"pro_name"_s).toString());
             m_unitBox->setReadOnly(false);
         } else {
             PanelProduct product;
@@ -311,7 +280,7 @@ void Tinstock::openLinePanel(const std::optional<QSqlRecord>& line)
             product.taxRate = Money::fromVariant(line->value(u"tax_rate"_s));
             product.pro_mix = line->value(u"pro_mix"_s).toString();
             m_product = product;
-            m_productBox->setText(code);
+            m_search.productBox->setText(code);
         }
         m_lotBox->setText(line->value(u"attrib"_s).toString());
         m_detailBox->setText(line->value(u"attrib2"_s).toString());
@@ -331,7 +300,7 @@ void Tinstock::openLinePanel(const std::optional<QSqlRecord>& line)
         setStockMark(false);
         showBalance();
     }
-    m_productBox->setFocus();
+    m_search.productBox->setFocus();
 }
 
 void Tinstock::closeLinePanel()
@@ -388,7 +357,7 @@ void Tinstock::showBalance()
 // begins with it. A text that matches nothing loads nothing.
 void Tinstock::findProduct()
 {
-    const QString text = m_productBox->text().trimmed();
+    const QString text = m_search.productBox->text().trimmed();
     if (m_freeText && !text.isEmpty()) {
         // The text typed after an empty Enter is the name of a free-text line.
         m_unitBox->setFocus();
@@ -406,18 +375,10 @@ void Tinstock::findProduct()
         m_unitBox->setReadOnly(false);
         return;
     }
-    QString code;
-    if (m_searchChoice->currentIndex() == 0
-        && !db().scalar(u"select pro_no from product where pro_no = :pcode"_s, {{u":pcode"_s, text}}).isNull())
-        code = text;
-    if (code.isEmpty()) {
-        const int row = m_products->findPrefix(text);
-        if (row >= 0)
-            code = m_products->code(row);
-    }
+    const QString code = m_search.findCode(db(), *m_products, text);
     if (code.isEmpty() || !loadProduct(code)) {
         inform(Tr {u"ไม่พบสินค้านี้..."_s, u"Product not found..."_s, u"ບໍ່ພົບສິນຄ້ານີ້..."_s});
-        m_productBox->selectAll();
+        m_search.productBox->selectAll();
         return;
     }
     m_lotBox->setFocus();
@@ -442,7 +403,7 @@ bool Tinstock::loadProduct(const QString& code)
     product.taxRate = Money::fromVariant(query.value(7));
     m_product = product;
     m_freeText = false;
-    m_productBox->setText(product.pro_no);
+    m_search.productBox->setText(product.pro_no);
     m_unitBox->setText(product.pro_unit);
     m_unitBox->setReadOnly(true);
     m_priceBox->setText(moneyText(query.value(8)));
@@ -513,10 +474,10 @@ void Tinstock::toggleLotList()
 
 void Tinstock::confirmLine()
 {
-    const QString boxText = m_productBox->text().trimmed();
+    const QString boxText = m_search.productBox->text().trimmed();
     if (boxText.isEmpty() || (!m_product && !m_freeText)) {
         inform(Tr {u"ยังไม่มีรายกา สินค้า ...."_s, u"No product data ...."_s, u"ຍິງໄມ່ມີຮາຍກາຮສຶນຕ້າ ...."_s});
-        m_productBox->setFocus();
+        m_search.productBox->setFocus();
         return;
     }
     for (QLineEdit* price : m_salePrices) {
@@ -575,7 +536,7 @@ void Tinstock::confirmLine()
     m_products->reload();
     if (adding) {
         clearPanel();
-        m_productBox->setFocus();
+        m_search.productBox->setFocus();
     } else {
         closeLinePanel();
     }
@@ -619,13 +580,13 @@ void Tinstock::moveFocusOn(QObject* from)
 bool Tinstock::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn) {
-        if (watched == m_productBox)
+        if (watched == m_search.productBox)
             setStockMark(true);
         if (watched == m_salePrices[0])
             m_firstSalePrice = m_salePrices[0]->text();
     }
     auto* widget = qobject_cast<QWidget*>(watched);
-    QWidget* panel = m_productBox->parentWidget();
+    QWidget* panel = m_search.productBox->parentWidget();
     const bool inPanel = widget && (widget == panel || panel->isAncestorOf(widget));
     if (inPanel && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -634,12 +595,12 @@ bool Tinstock::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (watched == m_productBox) {
+            if (watched == m_search.productBox) {
                 findProduct();
                 return true;
             }
-            if (watched == m_productList) {
-                if (loadProduct(m_products->code(m_productList->currentIndex().row())))
+            if (watched == m_search.list) {
+                if (loadProduct(m_products->code(m_search.list->currentIndex().row())))
                     m_lotBox->setFocus();
                 return true;
             }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/backoffice/document_window.h"
+#include "ui/backoffice/product_search_row.h"
 
 #include <array>
 #include <memory>
@@ -65,9 +66,7 @@ private:
     std::array<Money, 5> m_thresholds {};
 
     QPushButton* m_printButton = nullptr;
-    QComboBox* m_searchChoice = nullptr;
-    QLineEdit* m_productBox = nullptr;
-    QTableView* m_productList = nullptr;
+    ProductSearchRow m_search;
     QLabel* m_stockMark = nullptr;
     QLabel* m_balance = nullptr;
     QLineEdit* m_lotBox = nullptr;

@@ -7,6 +7,7 @@
 #include "core/pos/product_list_model.h"
 #include "core/pos/till_bill.h"
 #include "ui/backoffice/document_print.h"
+#include "ui/backoffice/product_search_row.h"
 #include "ui/pos/product_picture.h"
 #include "ui/registry/cfsuit.h"
 #include "ui/registry/pickers.h"
@@ -14,7 +15,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,10 +71,6 @@ Tmobile::Tmobile(DocumentPickers pickers, SetPicker setPicker, QWidget* parent)
     setObjectName(u"Tmobile"_s);
     m_products = std::make_unique<ProductListModel>(db());
     build();
-    m_productList->setModel(m_products.get());
-    m_productList->horizontalHeader()->setSectionResizeMode(ProductListModel::NameColumn, QHeaderView::Stretch);
-    m_products->setHeaders({caption(Tr {u"รหัสสินค้า"_s, u"Product No"_s, {}}),
-        caption(Tr {u"ชื่อสินค้า"_s, u"Product Name"_s, {}}), u"Lot"_s, caption(Tr {u"คงเหลือ"_s, u"Balance"_s, {}})});
     m_thresholds = readScaleThresholds(db());
     // The print commands name the documents of the kind in force.
     if (rules().isVat()) {
@@ -204,25 +200,7 @@ QWidget* Tmobile::createLinePanel()
     panel->setFrameShape(QFrame::StyledPanel);
     auto* layout = new QHBoxLayout(panel);
 
-    auto* left = new QVBoxLayout;
-    auto* search = new QHBoxLayout;
-    m_searchChoice = new QComboBox(panel);
-    m_searchChoice->setObjectName(u"searchChoice"_s);
-    m_searchChoice->addItems({caption(Tr {u"รหัสสินค้า"_s, u"Code"_s, {}}), caption(Tr {u"ชื่อสินค้า"_s, u"Name"_s, {}}),
-        caption(Tr {u"กลุ่มสินค้า"_s, u"Group"_s, {}})});
-    search->addWidget(label(panel, u"searchChoiceLabel"_s));
-    search->addWidget(m_searchChoice);
-    left->addLayout(search);
-    left->addWidget(label(panel, u"productLabel"_s));
-    m_productBox = box(panel, u"productBox"_s, 50);
-    left->addWidget(m_productBox);
-    m_productList = new QTableView(panel);
-    m_productList->setObjectName(u"productList"_s);
-    m_productList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_productList->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_productList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    left->addWidget(m_productList, 1);
-    layout->addLayout(left, 2);
+    m_search.build(panel, layout, *m_products);
 
     auto* fields = new QGridLayout;
     m_stockMark = label(panel, u"stockMark"_s);
@@ -285,24 +263,19 @@ QWidget* Tmobile::createLinePanel()
         m_unitPriceBox->setText(item->text());
         m_oldPrices->hide();
     });
-    connect(m_searchChoice, &QComboBox::currentIndexChanged, this, [this](int index) {
-        m_products->setOrder(index == 1   ? ProductListModel::Order::ByName
-                             : index == 2 ? ProductListModel::Order::ByGroup
-                                          : ProductListModel::Order::ByCode);
-    });
     // The list follows each key typed in the product box.
-    connect(m_productBox, &QLineEdit::textEdited, this, [this](const QString& text) {
+    connect(m_search.productBox, &QLineEdit::textEdited, this, [this](const QString& text) {
         const int row = m_products->findPrefix(text);
         if (row >= 0)
-            m_productList->setCurrentIndex(m_products->index(row, 0));
+            m_search.list->setCurrentIndex(m_products->index(row, 0));
     });
-    connect(m_productList, &QTableView::clicked, this, [this](const QModelIndex& index) {
+    connect(m_search.list, &QTableView::clicked, this, [this](const QModelIndex& index) {
         if (loadProduct(m_products->code(index.row())))
             m_qtyBox->setFocus();
     });
     connect(m_qtyBox, &QLineEdit::editingFinished, this, &Tmobile::repriceLine);
     for (QWidget* w : std::initializer_list<QWidget*> {
-             m_productBox, m_detailBox, m_qtyBox, m_unitPriceBox, m_discountBox, m_productList, m_lots, panel})
+             m_search.productBox, m_detailBox, m_qtyBox, m_unitPriceBox, m_discountBox, m_search.list, m_lots, panel})
         w->installEventFilter(this);
     return panel;
 }
@@ -407,7 +380,7 @@ void Tmobile::clearPanel()
 {
     m_product.reset();
     m_lotPicked = false;
-    for (QLineEdit* b : {m_productBox, m_lotBox, m_detailBox})
+    for (QLineEdit* b : {m_search.productBox, m_lotBox, m_detailBox})
         b->clear();
     m_qtyBox->setText(u"1"_s);
     m_unitPriceBox->setText(u"0"_s);
@@ -426,7 +399,7 @@ void Tmobile::openLinePanel(const std::optional<QSqlRecord>& line)
 {
     clearPanel();
     m_editAuto.reset();
-    m_searchChoice->setCurrentIndex(0);
+    m_search.choice->setCurrentIndex(0);
     m_products->reload();
     if (line) {
         if (line->value(u"pro_no"_s).toString().isEmpty()) {
@@ -445,7 +418,7 @@ void Tmobile::openLinePanel(const std::optional<QSqlRecord>& line)
         m_buyPriceBox->setText(Money::fromVariant(line->value(u"s_price"_s)).toText());
         showBalance();
     }
-    m_productBox->setFocus();
+    m_search.productBox->setFocus();
 }
 
 void Tmobile::closeLinePanel()
@@ -474,24 +447,16 @@ void Tmobile::showBalance()
 
 void Tmobile::findProduct()
 {
-    const QString text = m_productBox->text().trimmed();
+    const QString text = m_search.productBox->text().trimmed();
     if (text.isEmpty()) {
         m_product.reset();
         clearPanel();
         return;
     }
-    QString code;
-    if (m_searchChoice->currentIndex() == 0
-        && !db().scalar(u"select pro_no from product where pro_no = :pcode"_s, {{u":pcode"_s, text}}).isNull())
-        code = text;
-    if (code.isEmpty()) {
-        const int row = m_products->findPrefix(text);
-        if (row >= 0)
-            code = m_products->code(row);
-    }
+    const QString code = m_search.findCode(db(), *m_products, text);
     if (code.isEmpty()) {
         inform(Tr {u"ไม่พบสินค้านี้..."_s, u"Product not found..."_s, u"ບໍ່ພົບສິນຄ້ານີ້..."_s});
-        m_productBox->selectAll();
+        m_search.productBox->selectAll();
         return;
     }
     if (loadProduct(code))
@@ -502,7 +467,7 @@ bool Tmobile::loadProduct(const QString& code)
 {
     if (m_editAuto && m_product && code != m_product->pro_no) {
         informText(u"การแก้ไข ไม่สามารถเปลี่ยนเป็นสินค้าอื่นได้...\nถ้าต้องการเปลี่ยน ต้องลบรายการนี้ก่อน แล้วเพิ่มใหม่"_s);
-        m_productBox->setText(m_product->pro_no);
+        m_search.productBox->setText(m_product->pro_no);
         return false;
     }
     QSqlQuery query = db().select(u"select pro_no, pro_name, pro_unit, cut_stock, type_price, pro_mix, lot_default, "
@@ -524,7 +489,7 @@ bool Tmobile::loadProduct(const QString& code)
     query.finish();
     const bool sameProduct = m_product && m_product->pro_no == product.pro_no;
     m_product = product;
-    m_productBox->setText(product.pro_no);
+    m_search.productBox->setText(product.pro_no);
     m_stockMark->setText(product.cut_stock == u"0"_s ? u"  <Not Update Stock>"_s : u"  <Update Stock>"_s);
     showProductPicture(m_picture, m_pictureName, product.pro_no, u"ไม่พบรูป ..."_s);
     if (!m_editAuto && !sameProduct) {
@@ -619,9 +584,9 @@ void Tmobile::toggleOldPrices()
 
 void Tmobile::confirmLine()
 {
-    if (!m_product || m_productBox->text().trimmed().isEmpty()) {
+    if (!m_product || m_search.productBox->text().trimmed().isEmpty()) {
         inform(Tr {u"ยังไม่ได้ใส่รายการสินค้า...."_s, u"No product data...."_s, {}});
-        m_productBox->setFocus();
+        m_search.productBox->setFocus();
         return;
     }
     for (QLineEdit* number : {m_qtyBox, m_discountBox, m_unitPriceBox}) {
@@ -688,7 +653,7 @@ void Tmobile::print(DocumentType type)
 bool Tmobile::eventFilter(QObject* watched, QEvent* event)
 {
     auto* widget = qobject_cast<QWidget*>(watched);
-    QWidget* panel = m_productBox->parentWidget();
+    QWidget* panel = m_search.productBox->parentWidget();
     const bool inPanel = widget && (widget == panel || panel->isAncestorOf(widget));
     if (inPanel && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -697,10 +662,10 @@ bool Tmobile::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (watched == m_productBox) {
+            if (watched == m_search.productBox) {
                 findProduct();
-            } else if (watched == m_productList) {
-                if (loadProduct(m_products->code(m_productList->currentIndex().row())))
+            } else if (watched == m_search.list) {
+                if (loadProduct(m_products->code(m_search.list->currentIndex().row())))
                     m_qtyBox->setFocus();
             } else if (watched == m_lots) {
                 chooseLot();

@@ -3,6 +3,7 @@
 #include "core/pos/sale_pricing.h"
 #include "ui/backoffice/document_window.h"
 #include "ui/backoffice/print_context.h"
+#include "ui/backoffice/product_search_row.h"
 
 #include <memory>
 
@@ -97,9 +98,7 @@ private:
     QPushButton* m_setButton = nullptr;
     QPushButton* m_addSetButton = nullptr;
 
-    QComboBox* m_searchChoice = nullptr;
-    QLineEdit* m_productBox = nullptr;
-    QTableView* m_productList = nullptr;
+    ProductSearchRow m_search;
     QLabel* m_stockMark = nullptr;
     QLabel* m_balance = nullptr;
     QLineEdit* m_lotBox = nullptr;
