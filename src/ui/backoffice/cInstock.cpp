@@ -7,7 +7,6 @@
 #include "core/pos/till_bill.h"
 #include "ui/backoffice/document_print.h"
 #include "ui/backoffice/product_search_row.h"
-#include "ui/registry/pickers.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -74,18 +73,7 @@ Tinstock::~Tinstock() = default;
 
 DocumentPickers Tinstock::defaultPickers()
 {
-    DocumentPickers pickers;
-    pickers.party = [](QWidget* parent) -> std::optional<QString> {
-        if (const auto supplier = pickSupplier(parent))
-            return supplier->cust_no;
-        return std::nullopt;
-    };
-    pickers.staff = [](QWidget* parent) -> std::optional<QString> {
-        if (const auto staff = pickStaffMember(parent, StaffPickerUse::PurchaseDocument))
-            return staff->sale_name;
-        return std::nullopt;
-    };
-    return pickers;
+    return registryPickers(false);
 }
 
 // ---- Layout ----

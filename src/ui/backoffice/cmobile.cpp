@@ -10,7 +10,6 @@
 #include "ui/backoffice/product_search_row.h"
 #include "ui/pos/product_picture.h"
 #include "ui/registry/cfsuit.h"
-#include "ui/registry/pickers.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -86,18 +85,7 @@ Tmobile::~Tmobile() = default;
 
 DocumentPickers Tmobile::defaultPickers()
 {
-    DocumentPickers pickers;
-    pickers.party = [](QWidget* parent) -> std::optional<QString> {
-        if (const auto customer = pickCustomer(parent))
-            return customer->cust_no;
-        return std::nullopt;
-    };
-    pickers.staff = [](QWidget* parent) -> std::optional<QString> {
-        if (const auto staff = pickStaffMember(parent, StaffPickerUse::SalesDocument))
-            return staff->sale_name;
-        return std::nullopt;
-    };
-    return pickers;
+    return registryPickers(true);
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include "core/db/stock.h"
 #include "ui/app/number_delegate.h"
 #include "ui/backoffice/document_browser.h"
+#include "ui/registry/pickers.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -31,6 +32,27 @@
 using namespace Qt::StringLiterals;
 
 namespace korvel {
+
+DocumentPickers registryPickers(bool salesDocument)
+{
+    DocumentPickers pickers;
+    pickers.party = [salesDocument](QWidget* parent) -> std::optional<QString> {
+        if (salesDocument) {
+            if (const auto customer = pickCustomer(parent))
+                return customer->cust_no;
+        } else if (const auto supplier = pickSupplier(parent)) {
+            return supplier->cust_no;
+        }
+        return std::nullopt;
+    };
+    pickers.staff = [salesDocument](QWidget* parent) -> std::optional<QString> {
+        const auto use = salesDocument ? StaffPickerUse::SalesDocument : StaffPickerUse::PurchaseDocument;
+        if (const auto staff = pickStaffMember(parent, use))
+            return staff->sale_name;
+        return std::nullopt;
+    };
+    return pickers;
+}
 namespace {
 
 const QString kTotalsPattern = u"##,###,##0.00"_s;

@@ -35,6 +35,10 @@ struct DocumentPickers {
     std::function<std::optional<QString>(QWidget*)> staff;
 };
 
+// The registry's own pickers: the customer or supplier code, and the staff
+// name, as the sales or the purchase document takes them.
+DocumentPickers registryPickers(bool salesDocument);
+
 // The party of a document as the header shows it.
 struct DocumentParty {
     QString code, name, card, birth, branch, add1, add2, add4, zip, tel, fax, credit, group;
