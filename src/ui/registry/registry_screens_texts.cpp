@@ -38,8 +38,8 @@ QList<Caption> customerCaptions()
         {u"Label_cust_add1"_s, {u"ที่อยู่"_s, u"Address"_s, {}}},
         {u"Label_cust_add2"_s, {u""_s, u""_s, {}}},
         {u"Label_cust_add4"_s, {u"จังหวัด"_s, u"Province"_s, {}}},
-        {u"Label_cust_zip"_s, {u"รหัสไปรษณีย์"_s, u"รหัสไปรษณีย์"_s, {}}},
-        {u"Label_cust_tel"_s, {u"โทร."_s, u"โทร."_s, {}}},
+        {u"Label_cust_zip"_s, {u"รหัสไปรษณีย์"_s, u"Zip"_s, {}}},
+        {u"Label_cust_tel"_s, {u"โทร."_s, u"Tel"_s, {}}},
         {u"Label_cust_fax"_s, {u"FAX"_s, u"FAX"_s, {}}},
         {u"Label_cust_email"_s, {u"Email"_s, u"Email"_s, {}}},
         {u"Label_cust_cre"_s, {u"เครดิต"_s, u"Credit"_s, {}}},
@@ -60,7 +60,7 @@ QList<Caption> supplierCaptions()
             {u"รหัสผู้ขาย ( ไม่เกิน 8 หลัก )"_s, u"Supply No. (Max 8 Digits)"_s, u"ລະຫັດຜູ້ຂາຍ (Max 8 Digits)"_s}},
         {u"Label_cust_card"_s, {u"เลขประจำตัวผู้เสียภาษี"_s, u"Tax ID."_s, {}}},
         {u"Label_cust_attn"_s, {u"สำนักงาน / สาขา"_s, u"Branch"_s, {}}},
-        {u"cust_attn"_s, {u"สนง.ใหญ่ หรือ สาขาที่ __"_s, u"สนง.ใหญ่ หรือ สาขาที่ __"_s, {}}},
+        {u"cust_attn"_s, {u"สนง.ใหญ่ หรือ สาขาที่ __"_s, u"Head Office or Branch No."_s, {}}},
         {u"Label_cust_name"_s, {u"ชื่อผู้ขาย"_s, u"Name"_s, u"ຊື່ຜູ້ຂາຍ"_s}},
         {u"Label_cust_add1"_s, {u"ที่อยู่"_s, u"Address"_s, u"ທີ່ຍູ່"_s}},
         {u"Label_cust_add2"_s, {u""_s, u""_s, {}}},
@@ -72,7 +72,7 @@ QList<Caption> supplierCaptions()
         {u"Label_cust_disc"_s, {u"ส่วนลดรวม %"_s, u"Discount Percent"_s, u"ຫລູດ %"_s}},
         {u"Label_cust_group"_s, {u"กลุ่ม ( 3 หลัก )"_s, u"Grade (1 Degit)"_s, {}}},
         {u"BitBtnLetter"_s, {u"ซอง จม."_s, u"Letter"_s, {}}},
-        {u"BitBtnReport"_s, {u"รายงาน"_s, u"รายงาน"_s, {}}},
+        {u"BitBtnReport"_s, {u"รายงาน"_s, u"Report"_s, {}}},
     };
     return captions;
 }
@@ -94,7 +94,7 @@ QList<Caption> staffCaptions()
         {u"Label_sale_com"_s, {u"อัตราคอมมิสชั่น %"_s, u"Commission %"_s, {}}},
         {u"Label_div_no"_s, {u"รหัสแผนก ( ไม่เกิน 3 หลัก )"_s, u"Division (Max 3 Degit)"_s, {}}},
         {u"BitBtnLetter"_s, {u"ซอง จม."_s, u"Letter"_s, {}}},
-        {u"BitBtnReport"_s, {u"รายงาน"_s, u"รายงาน"_s, {}}},
+        {u"BitBtnReport"_s, {u"รายงาน"_s, u"Report"_s, {}}},
     };
     return captions;
 }
