@@ -294,19 +294,25 @@ void TestRegistryRules::lookUpsTrimAndHandOver()
 
 void TestRegistryRules::tillDueDateFromAnEnglishTerm_data()
 {
+    QTest::addColumn<QDate>("billDate");
     QTest::addColumn<QString>("term");
     QTest::addColumn<QString>("due");
-    QTest::newRow("30 d.") << u"30 d."_s << u"31/01/2016"_s;
-    QTest::newRow("30 ว.") << u"30 ว."_s << u"31/01/2016"_s;
-    QTest::newRow("2 m.") << u"2 m."_s << u"31/03/2016"_s;
-    QTest::newRow("CASH") << u"CASH"_s << u"01/01/2016"_s;
+    const QDate newYear(2016, 1, 1);
+    QTest::newRow("30 d.") << newYear << u"30 d."_s << u"31/01/2016"_s;
+    QTest::newRow("30 ว.") << newYear << u"30 ว."_s << u"31/01/2016"_s;
+    QTest::newRow("2 m.") << newYear << u"2 m."_s << u"31/03/2016"_s;
+    QTest::newRow("CASH") << newYear << u"CASH"_s << u"01/01/2016"_s;
+    // The bill date carries the calendar year: February of 2027 has 28 days.
+    QTest::newRow("2 m. into a common February") << QDate(2026, 12, 14) << u"2 m."_s << u"28/02/2027"_s;
+    QTest::newRow("2 ด. into a leap February") << QDate(2023, 12, 31) << u"2 ด."_s << u"29/02/2024"_s;
 }
 
 void TestRegistryRules::tillDueDateFromAnEnglishTerm()
 {
+    QFETCH(QDate, billDate);
     QFETCH(QString, term);
     QFETCH(QString, due);
-    korvel::setClockForTesting([] { return QDateTime(QDate(2016, 1, 1), QTime(9, 0)); });
+    korvel::setClockForTesting([billDate] { return QDateTime(billDate, QTime(9, 0)); });
     Db db(u"till"_s);
     Record record = customer(u"C30"_s);
     record.insert(u"cust_cre"_s, term);

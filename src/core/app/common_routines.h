@@ -48,7 +48,7 @@ QStringList CreditTermList(Lang lang);
 // text. Cash, "M" and unknown terms give the date text unchanged; a date text
 // that IsValidDateText refuses gives an empty text.
 QString DueDateForTerm(const QString& dateText, const QString& term);
-// Document dates and their due dates carry the calendar year: the same
+// Document dates (the till's bills too) and their due dates carry the calendar year: the same
 // check and the same terms, with the calendar's leap years (2024, not 2023).
 bool IsValidDocumentDateText(const QString& text);
 QString DocumentDueDateForTerm(const QString& dateText, const QString& term);

@@ -586,7 +586,8 @@ private:
                 ++bill;
                 const BillTotals totals = billTotals(totalsLines, mode, Money());
                 const QByteArray time = timeText(t);
-                const QString due = DueDateForTerm(QString::fromLatin1(date), QString::fromUtf8(customer.credit));
+                const QString due =
+                    DocumentDueDateForTerm(QString::fromLatin1(date), QString::fromUtf8(customer.credit));
                 header << billNumber << "000"
                        << ""
                        << ""
@@ -696,7 +697,7 @@ private:
             totalsLines.append({quantity, unitPrice, discount, p.taxRate});
         }
         const BillTotals totals = billTotals(totalsLines, mode, Money());
-        const QByteArray due = DueDateForTerm(QString::fromLatin1(date), u"30 ว."_s).toUtf8();
+        const QByteArray due = DocumentDueDateForTerm(QString::fromLatin1(date), u"30 ว."_s).toUtf8();
         header << documentNumber << "000"
                << ""
                << ""

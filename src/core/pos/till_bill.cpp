@@ -267,7 +267,7 @@ TillBill::StartResult TillBill::start(const Customer& customer)
     const QDateTime now = currentDateTime();
     const QString date = now.toString(u"dd/MM/yyyy"_s);
     const QString time = now.toString(u"HH:mm:ss"_s);
-    const QString dueDate = DueDateForTerm(date, customer.cust_cre);
+    const QString dueDate = DocumentDueDateForTerm(date, customer.cust_cre);
     const QString kindDigit = QString::number(kind);
     const AppState& state = appState();
 
