@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -211,11 +212,15 @@ void TestRegistries::addFindEditDelete()
     // Found again through "?" by the first letters of the name.
     QVERIFY(screen->showKey(u"A1"_s));
     click(*screen, u"BitBtnSearch"_s);
+    // The commands would act on the record behind the page: none while it is open.
+    for (const QString& command : {u"BitBtnAdd"_s, u"BitBtnEdit"_s, u"BitBtnDelete"_s, u"BitBtnRefresh"_s})
+        QVERIFY2(!child<QPushButton>(*screen, command)->isEnabled(), qPrintable(command));
     auto* search = child<QLineEdit>(*screen, u"EditSearch"_s);
     search->setText(fields[1].second.left(4));
     QTest::keyClick(search, Qt::Key_Return);
     QTest::keyClick(child<QTableView>(*screen, u"DBGridSearch"_s), Qt::Key_Return);
     QCOMPARE(screen->currentKey(), key);
+    QVERIFY(child<QPushButton>(*screen, u"BitBtnDelete"_s)->isEnabled());
     QCOMPARE(shown(*screen, nameColumn), fields[1].second);
 
     // Edited: a new name is stored under the same code.
@@ -251,6 +256,10 @@ void TestRegistries::refusedSaveKeepsTheTypedValues()
 {
     m_folder->setSetting(u"langque"_s, u"2"_s);  // refusals show in Lao too
     korvel::TRef_Sale_Sql screen;
+    // In Lao the code, name and address read in Lao, the rest in English.
+    QCOMPARE(child<QLabel>(screen, u"Label_sale_name"_s)->text(), u"ຊື່ພະນັກງານ"_s);
+    QCOMPARE(child<QLabel>(screen, u"Label_salary"_s)->text(), u"Salary"_s);
+    QCOMPARE(child<QPushButton>(screen, u"BitBtnAdd"_s)->text(), u"Add"_s);
     click(screen, u"BitBtnAdd"_s);
     type(screen, u"sale_no"_s, u"E5"_s);
     type(screen, u"sale_name"_s, u"Five"_s);

@@ -530,6 +530,12 @@ void RegistryForm::openSearchPage()
 {
     m_fieldsPage->hide();
     m_navigator->setEnabled(false);
+    // The commands act on the record behind the page: none while it is open.
+    for (QPushButton* command : {m_addButton, m_autoButton, m_editButton, m_deleteButton, m_saveButton, m_cancelButton,
+             m_refreshButton, m_searchButton, m_letterButton}) {
+        if (command)
+            command->setEnabled(false);
+    }
     m_searchPage->show();
     const int byName = qMin(1, int(m_screen.searchColumns.size()) - 1);
     if (m_searchChoice->currentIndex() == byName)

@@ -22,6 +22,17 @@ QList<Caption> commandCaptions()
     };
 }
 
+// The supplier and staff screens in Lao: the captions without a Lao text
+// read in English.
+QList<Caption> laoOrEnglish(QList<Caption> captions)
+{
+    for (Caption& c : captions) {
+        if (c.text.lo.isNull())
+            c.text.lo = c.text.en;
+    }
+    return captions;
+}
+
 }  // namespace
 
 QList<Caption> customerCaptions()
@@ -74,7 +85,7 @@ QList<Caption> supplierCaptions()
         {u"BitBtnLetter"_s, {u"ซอง จม."_s, u"Letter"_s, {}}},
         {u"BitBtnReport"_s, {u"รายงาน"_s, u"Report"_s, {}}},
     };
-    return captions;
+    return laoOrEnglish(captions);
 }
 
 QList<Caption> staffCaptions()
@@ -96,7 +107,7 @@ QList<Caption> staffCaptions()
         {u"BitBtnLetter"_s, {u"ซอง จม."_s, u"Letter"_s, {}}},
         {u"BitBtnReport"_s, {u"รายงาน"_s, u"Report"_s, {}}},
     };
-    return captions;
+    return laoOrEnglish(captions);
 }
 
 }  // namespace korvel
