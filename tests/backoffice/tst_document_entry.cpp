@@ -182,6 +182,21 @@ void TestDocumentEntry::totals_data()
         << m("107");
     QTest::newRow("a lump-sum sale without lines")
         << 1 << u"0"_s << QList<TotalsLine> {} << m("20") << Money() << Money() << m("-20");
+    // 10 × 11.75 less 3 % is 113.975: the printed 113.98 is what the totals add.
+    const QList<TotalsLine> discounted {{m("2"), m("125"), m("3"), m("7")}, {m("10"), m("11.75"), m("3"), m("7")}};
+    QTest::newRow("a delivery note adds each line's net in whole satang")
+        << 1 << u"0"_s << discounted << Money() << m("356.48") << Money() << m("356.48");
+    QTest::newRow("a tax invoice, VAT on top, in whole satang")
+        << 2 << u"0"_s << discounted << Money() << m("356.48") << m("24.96") << m("381.44");
+    QTest::newRow("a tax invoice, VAT included, in whole satang")
+        << 2 << u"1"_s << discounted << Money() << m("333.16") << m("23.32") << m("356.48");
+    // A line saved while prices excluded VAT keeps its totals after the setting changes.
+    QTest::newRow("a sales line keeps the VAT mode it was priced in")
+        << 2 << u"1"_s << QList<TotalsLine> {{m("1"), m("100"), {}, m("7"), false}} << Money() << m("100") << m("7")
+        << m("107");
+    QTest::newRow("a purchase line's v_status is no VAT mode")
+        << 4 << u"1"_s << QList<TotalsLine> {{m("1"), m("107"), {}, m("7"), false}} << Money() << m("100") << m("7")
+        << m("107");
 }
 
 void TestDocumentEntry::totals()

@@ -35,8 +35,8 @@ struct Fixture {
     explicit Fixture(bool registryPickers = false)
     {
         setClockForTesting([] { return QDateTime(QDate(2024, 2, 29), QTime(9, 30)); });
-        folder.exec(u"insert into supply (cust_no, cust_name, cust_cre, cust_disc, cust_add1) "
-                    u"values ('S001', 'Supplier One', '30 ว.', 0, 'Road 1')"_s);
+        folder.exec(u"insert into supply (cust_no, cust_name, cust_cre, cust_disc, cust_add1, cust_attn) "
+                    u"values ('S001', 'Supplier One', '30 ว.', 0, 'Road 1', 'สาขา 00001')"_s);
         folder.exec(u"insert into sale (sale_no, sale_name) values ('E1', 'Somchai')"_s);
         folder.exec(
             u"insert into product (pro_no, pro_name, pro_total, cut_stock, lot_default, type_price, pro_bprice, "
@@ -169,6 +169,7 @@ void TestInstock::registryPickersFillTheHeader()
         QCOMPARE(opened, (QStringList {u"supply"_s, u"sale"_s}));
         QCOMPARE(f.value(u"select cust_no || ' ' || cust_name || ' ' || sale_no from order0"_s).toString(),
             u"S001 Supplier One E1"_s);
+        QCOMPARE(f.box(u"partyBranchBox"_s)->text(), u"สาขา 00001"_s);
     }
     setPickerHook({});
 }

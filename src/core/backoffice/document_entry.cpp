@@ -89,16 +89,14 @@ std::optional<StoredLine> storedLineIn(Tx& tx, const DocumentRules& rules, const
 QList<TotalsLine> totalsLinesFrom(QSqlQuery& query)
 {
     QList<TotalsLine> lines;
-    while (query.next()) {
-        lines.append({Money::fromVariant(query.value(0)), Money::fromVariant(query.value(1)),
-            Money::fromVariant(query.value(2)), Money::fromVariant(query.value(3))});
-    }
+    while (query.next())
+        lines.append(totalsLineOf(query.record()));
     return lines;
 }
 
 QString totalsLinesSql(const DocumentRules& rules)
 {
-    return u"select pro_qty, unit_price, discount, tax_rate from "_s + rules.documentKind().lineTable
+    return u"select pro_qty, unit_price, discount, tax_rate, v_status from "_s + rules.documentKind().lineTable
            + u" where inv_no = :pinv_no order by auto"_s;
 }
 
@@ -196,6 +194,10 @@ TotalsRule DocumentRules::totalsRule() const
     if (isSale())
         rule.sharedRate = vatRate;
     rule.emptyIsZero = false;
+    rule.roundNet = isSale();
+    // A sales line stores the VAT mode it was priced in; a purchase line's
+    // v_status is not a price mode.
+    rule.lineVatMode = isSale();
     return rule;
 }
 
@@ -252,6 +254,16 @@ QString documentDueDate(const QString& date, int position, const QString& typedD
 DocumentTotals rewriteDocumentTotals(Tx& tx, const DocumentRules& rules, const QString& number)
 {
     return rewriteTotalsIn(tx, rules, number);
+}
+
+TotalsLine totalsLineOf(const QSqlRecord& line)
+{
+    TotalsLine totals {Money::fromVariant(line.value(u"pro_qty"_s)), Money::fromVariant(line.value(u"unit_price"_s)),
+        Money::fromVariant(line.value(u"discount"_s)), Money::fromVariant(line.value(u"tax_rate"_s))};
+    const QString vatMode = line.value(u"v_status"_s).toString().trimmed();
+    if (vatMode == u"0"_s || vatMode == u"1"_s)
+        totals.pricesIncludeVat = vatMode == u"1"_s;
+    return totals;
 }
 
 DocumentTotals documentTotals(const DocumentRules& rules, const QList<TotalsLine>& lines, Money discount, Money deposit)

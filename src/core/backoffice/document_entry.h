@@ -79,6 +79,8 @@ struct DocumentTotals {
 };
 DocumentTotals documentTotals(
     const DocumentRules& rules, const QList<TotalsLine>& lines, Money discount, Money deposit = {});
+// A stored line (pro_qty, unit_price, discount, tax_rate, v_status) as the totals read it.
+TotalsLine totalsLineOf(const QSqlRecord& line);
 // Inside the caller's write: the header's totals computed again from the
 // lines stored now and written to it. Throws DbError when the header is gone.
 DocumentTotals rewriteDocumentTotals(Tx& tx, const DocumentRules& rules, const QString& number);

@@ -87,17 +87,22 @@ LineAmounts saleLineAmounts(Money unitPrice, Money quantity, Money discountPerce
 BillTotals billTotals(const QList<TotalsLine>& lines, TaxMode mode, Money cashDiscount, const TotalsRule& rule)
 {
     BillTotals totals;
+    Money includedTax;  // the tax inside prices that include it
     for (const TotalsLine& line : lines) {
         const Money product = line.quantity * line.unitPrice;
         const Money gross = rule.roundGross ? product.roundedTo2() : product;
         const Money rate = rule.sharedRate.value_or(line.taxRate);
         const Money lineDiscount =
             line.discountPercent > Money() ? Money::percentOf(gross, line.discountPercent) : Money();
-        const Money net = gross - lineDiscount;
+        const Money net = rule.roundNet ? (gross - lineDiscount).roundedTo2() : gross - lineDiscount;
         if (mode.isVat() && line.taxRate > Money()) {
-            if (mode.pricesIncludeVat()) {
+            const bool includesVat =
+                rule.lineVatMode && line.pricesIncludeVat ? *line.pricesIncludeVat : mode.pricesIncludeVat();
+            if (includesVat) {
                 const Money exVat = Money::fromRatio(Money::Int128(net.raw()) * 100 * kScale, (kHundred + rate).raw());
-                totals.tax += net - exVat.roundedTo2();
+                const Money tax = net - exVat.roundedTo2();
+                totals.tax += tax;
+                includedTax += tax;
             } else {
                 totals.tax += Money::percentOf(net, rate).roundedTo2();
             }
@@ -105,8 +110,7 @@ BillTotals billTotals(const QList<TotalsLine>& lines, TaxMode mode, Money cashDi
         totals.total += net;
     }
     if (mode.isVat()) {
-        if (mode.pricesIncludeVat())
-            totals.total -= totals.tax;
+        totals.total -= includedTax;
         totals.sumTotal = totals.total + totals.tax;
         totals.discount = Money();
     } else {

@@ -68,6 +68,9 @@ struct TotalsLine {
     Money unitPrice;
     Money discountPercent;
     Money taxRate;
+    // Whether the line's price includes VAT, as stored with the line; nullopt
+    // follows the shop's setting.
+    std::optional<bool> pricesIncludeVat = std::nullopt;
 };
 
 struct BillTotals {
@@ -88,6 +91,12 @@ struct TotalsRule {
     // A bill without lines totals 0; the back-office documents give it the
     // grand total 0 − discount.
     bool emptyIsZero = true;
+    // Each line's net (after its discount) rounded to two decimals, as the
+    // printed document shows it, so the stored totals are whole satang.
+    bool roundNet = false;
+    // A line's own VAT mode (TotalsLine::pricesIncludeVat) decides over the
+    // shop's setting: a saved sales document keeps the totals it was made with.
+    bool lineVatMode = false;
 };
 
 // The totals of a bill from its lines. Each line's tax is rounded to two

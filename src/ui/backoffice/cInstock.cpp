@@ -6,6 +6,7 @@
 #include "core/pos/product_list_model.h"
 #include "core/pos/till_bill.h"
 #include "ui/backoffice/document_print.h"
+#include "ui/backoffice/line_panel.h"
 #include "ui/backoffice/product_search_row.h"
 
 #include <QComboBox>
@@ -38,15 +39,6 @@ const QStringList& warrantyPeriods()
         return list;
     }();
     return periods;
-}
-
-QLineEdit* box(QWidget* parent, const QString& name, int maxLength = 0)
-{
-    auto* b = new QLineEdit(parent);
-    b->setObjectName(name);
-    if (maxLength > 0)
-        b->setMaxLength(maxLength);
-    return b;
 }
 
 QString moneyText(const QVariant& value)
@@ -89,82 +81,48 @@ void Tinstock::addPrintCommands(QHBoxLayout* toolbar)
 
 QWidget* Tinstock::createLinePanel()
 {
-    auto* panel = new QFrame;
-    panel->setObjectName(u"linePanel"_s);
-    panel->setFrameShape(QFrame::StyledPanel);
-    auto* layout = new QHBoxLayout(panel);
-
-    m_search.build(panel, layout, *m_products);
-
-    auto* fields = new QGridLayout;
-    m_stockMark = new QLabel(panel);
-    m_stockMark->setObjectName(u"stockMark"_s);
+    LinePanelFrame frame(m_search, *m_products);
+    QFrame* panel = frame.panel();
+    m_stockMark = namedLabel(panel, u"stockMark"_s);
     m_stockMark->setAutoFillBackground(true);
-    m_balance = new QLabel(panel);
-    m_balance->setObjectName(u"balanceLabel"_s);
-    m_lotBox = box(panel, u"lotBox"_s, 20);
-    m_detailBox = box(panel, u"detailBox"_s, 20);
-    m_expiryBox = box(panel, u"expiryBox"_s, 10);
+    m_balance = namedLabel(panel, u"balanceLabel"_s);
+    m_lotBox = namedBox(panel, u"lotBox"_s, 20);
+    m_detailBox = namedBox(panel, u"detailBox"_s, 20);
+    m_expiryBox = namedBox(panel, u"expiryBox"_s, 10);
     m_warrantyList = new QComboBox(panel);
     m_warrantyList->setObjectName(u"warrantyList"_s);
     m_warrantyList->addItems(warrantyPeriods());
-    m_qtyBox = box(panel, u"qtyBox"_s);
-    m_unitBox = box(panel, u"unitBox"_s, 10);
-    m_priceBox = box(panel, u"purchasePriceBox"_s);
-    m_discountBox = box(panel, u"lineDiscountBox"_s);
-    int row = 0;
-    auto add = [&](const QString& labelName, QWidget* field) {
-        auto* caption = new QLabel(panel);
-        caption->setObjectName(labelName);
-        caption->setBuddy(field);
-        fields->addWidget(caption, row, 0);
-        fields->addWidget(field, row, 1);
-        ++row;
-    };
-    fields->addWidget(m_stockMark, row, 0);
-    fields->addWidget(m_balance, row++, 1);
-    add(u"lotLabel"_s, m_lotBox);
-    add(u"detailLabel"_s, m_detailBox);
-    add(u"expiryLabel"_s, m_expiryBox);
-    add(u"warrantyLabel"_s, m_warrantyList);
-    add(u"qtyLabel"_s, m_qtyBox);
-    add(u"unitLabel"_s, m_unitBox);
-    add(u"purchasePriceLabel"_s, m_priceBox);
-    add(u"lineDiscountLabel"_s, m_discountBox);
-    auto* saleLabel = new QLabel(panel);
-    saleLabel->setObjectName(u"salePricesLabel"_s);
-    fields->addWidget(saleLabel, row++, 0, 1, 2);
+    m_qtyBox = namedBox(panel, u"qtyBox"_s);
+    m_unitBox = namedBox(panel, u"unitBox"_s, 10);
+    m_priceBox = namedBox(panel, u"purchasePriceBox"_s);
+    m_discountBox = namedBox(panel, u"lineDiscountBox"_s);
+    frame.addPair(m_stockMark, m_balance);
+    frame.addField(u"lotLabel"_s, m_lotBox);
+    frame.addField(u"detailLabel"_s, m_detailBox);
+    frame.addField(u"expiryLabel"_s, m_expiryBox);
+    frame.addField(u"warrantyLabel"_s, m_warrantyList);
+    frame.addField(u"qtyLabel"_s, m_qtyBox);
+    frame.addField(u"unitLabel"_s, m_unitBox);
+    frame.addField(u"purchasePriceLabel"_s, m_priceBox);
+    frame.addField(u"lineDiscountLabel"_s, m_discountBox);
+    frame.addWide(namedLabel(panel, u"salePricesLabel"_s));
     for (int i = 0; i < 5; ++i) {
-        m_salePriceLabels[i] = new QLabel(panel);
-        m_salePriceLabels[i]->setObjectName(u"salePriceLabel"_s + QString::number(i + 1));
-        m_salePrices[i] = box(panel, u"salePriceBox"_s + QString::number(i + 1));
-        fields->addWidget(m_salePriceLabels[i], row, 0);
-        fields->addWidget(m_salePrices[i], row++, 1);
+        m_salePriceLabels[i] = namedLabel(panel, u"salePriceLabel"_s + QString::number(i + 1));
+        m_salePrices[i] = namedBox(panel, u"salePriceBox"_s + QString::number(i + 1));
+        frame.addPair(m_salePriceLabels[i], m_salePrices[i]);
     }
-    layout->addLayout(fields, 2);
 
-    auto* right = new QVBoxLayout;
-    m_confirmButton = new QPushButton(panel);
-    m_confirmButton->setObjectName(u"confirmLineButton"_s);
-    auto* closeButton = new QPushButton(panel);
-    closeButton->setObjectName(u"closePanelButton"_s);
-    m_oldPriceButton = new QPushButton(panel);
-    m_oldPriceButton->setObjectName(u"oldPriceButton"_s);
-    m_lotListButton = new QPushButton(panel);
-    m_lotListButton->setObjectName(u"lotListButton"_s);
-    for (QPushButton* b : {m_confirmButton, closeButton, m_oldPriceButton, m_lotListButton}) {
-        b->setAutoDefault(false);
-        right->addWidget(b);
-    }
+    m_confirmButton = frame.addCommand(u"confirmLineButton"_s);
+    QPushButton* closeButton = frame.addCommand(u"closePanelButton"_s);
+    m_oldPriceButton = frame.addCommand(u"oldPriceButton"_s);
+    m_lotListButton = frame.addCommand(u"lotListButton"_s);
     m_oldPricePanel = new QWidget(panel);
     auto* old = new QVBoxLayout(m_oldPricePanel);
     old->setContentsMargins(0, 0, 0, 0);
     m_oldPrices = new QListWidget(m_oldPricePanel);
     m_oldPrices->setObjectName(u"oldPriceList"_s);
-    auto* useOld = new QPushButton(m_oldPricePanel);
-    useOld->setObjectName(u"useOldPriceButton"_s);
-    auto* cancelOld = new QPushButton(m_oldPricePanel);
-    cancelOld->setObjectName(u"cancelOldPriceButton"_s);
+    QPushButton* useOld = namedButton(m_oldPricePanel, u"useOldPriceButton"_s);
+    QPushButton* cancelOld = namedButton(m_oldPricePanel, u"cancelOldPriceButton"_s);
     old->addWidget(m_oldPrices);
     old->addWidget(useOld);
     old->addWidget(cancelOld);
@@ -172,10 +130,8 @@ QWidget* Tinstock::createLinePanel()
     m_lots = new QListWidget(panel);
     m_lots->setObjectName(u"lotList"_s);
     m_lots->hide();
-    right->addWidget(m_oldPricePanel);
-    right->addWidget(m_lots);
-    right->addStretch();
-    layout->addLayout(right, 1);
+    frame.addToCommands(m_oldPricePanel);
+    frame.addToCommands(m_lots);
 
     connect(m_confirmButton, &QPushButton::clicked, this, &Tinstock::confirmLine);
     connect(closeButton, &QPushButton::clicked, this, &Tinstock::closePanel);
@@ -573,29 +529,25 @@ bool Tinstock::eventFilter(QObject* watched, QEvent* event)
         if (watched == m_salePrices[0])
             m_firstSalePrice = m_salePrices[0]->text();
     }
-    auto* widget = qobject_cast<QWidget*>(watched);
     QWidget* panel = m_search.productBox->parentWidget();
-    const bool inPanel = widget && (widget == panel || panel->isAncestorOf(widget));
-    if (inPanel && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Escape && lineMode() != Mode::Normal) {
-            closePanel();
+    const int key = keyPressedWithin(panel, watched, event);
+    if (key == Qt::Key_Escape && lineMode() != Mode::Normal) {
+        closePanel();
+        return true;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (watched == m_search.productBox) {
+            findProduct();
             return true;
         }
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (watched == m_search.productBox) {
-                findProduct();
-                return true;
-            }
-            if (watched == m_search.list) {
-                if (loadProduct(m_products->code(m_search.list->currentIndex().row())))
-                    m_lotBox->setFocus();
-                return true;
-            }
-            if (watched != panel) {
-                moveFocusOn(watched);
-                return true;
-            }
+        if (watched == m_search.list) {
+            if (loadProduct(m_products->code(m_search.list->currentIndex().row())))
+                m_lotBox->setFocus();
+            return true;
+        }
+        if (watched != panel) {
+            moveFocusOn(watched);
+            return true;
         }
     }
     return DocumentWindow::eventFilter(watched, event);

@@ -7,6 +7,7 @@
 #include "core/pos/product_list_model.h"
 #include "core/pos/till_bill.h"
 #include "ui/backoffice/document_print.h"
+#include "ui/backoffice/line_panel.h"
 #include "ui/backoffice/product_search_row.h"
 #include "ui/pos/product_picture.h"
 #include "ui/registry/cfsuit.h"
@@ -27,30 +28,6 @@ using namespace Qt::StringLiterals;
 
 namespace korvel {
 namespace {
-
-QLineEdit* box(QWidget* parent, const QString& name, int maxLength = 0)
-{
-    auto* b = new QLineEdit(parent);
-    b->setObjectName(name);
-    if (maxLength > 0)
-        b->setMaxLength(maxLength);
-    return b;
-}
-
-QLabel* label(QWidget* parent, const QString& name)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    return l;
-}
-
-QPushButton* button(QWidget* parent, const QString& name)
-{
-    auto* b = new QPushButton(parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 QString amountInWords(const Money& amount)
 {
@@ -137,9 +114,9 @@ Tmobile::SetPicker Tmobile::defaultSetPicker()
 
 void Tmobile::addPrintCommands(QHBoxLayout* toolbar)
 {
-    m_deliveryButton = button(this, u"deliveryNoteButton"_s);
-    m_receiptButton = button(this, u"receiptButton"_s);
-    m_setButton = button(this, u"documentSetButton"_s);
+    m_deliveryButton = namedButton(this, u"deliveryNoteButton"_s);
+    m_receiptButton = namedButton(this, u"receiptButton"_s);
+    m_setButton = namedButton(this, u"documentSetButton"_s);
     toolbar->addWidget(m_deliveryButton);
     toolbar->addWidget(m_receiptButton);
     toolbar->addWidget(m_setButton);
@@ -150,24 +127,24 @@ void Tmobile::addPrintCommands(QHBoxLayout* toolbar)
 
 void Tmobile::addHeaderExtras(QGridLayout* grid, int row)
 {
-    m_grade = label(this, u"gradeValue"_s);
-    m_time = label(this, u"timeValue"_s);
-    grid->addWidget(label(this, u"gradeLabel"_s), row, 0);
+    m_grade = namedLabel(this, u"gradeValue"_s);
+    m_time = namedLabel(this, u"timeValue"_s);
+    grid->addWidget(namedLabel(this, u"gradeLabel"_s), row, 0);
     grid->addWidget(m_grade, row, 1);
-    grid->addWidget(label(this, u"timeLabel"_s), row, 3);
+    grid->addWidget(namedLabel(this, u"timeLabel"_s), row, 3);
     grid->addWidget(m_time, row, 4);
 }
 
 void Tmobile::addTotalsExtras(QVBoxLayout* totals)
 {
-    m_deposit = box(this, u"depositBox"_s);
-    m_netPayable = label(this, u"netPayableValue"_s);
-    m_words = label(this, u"amountInWords"_s);
+    m_deposit = namedBox(this, u"depositBox"_s);
+    m_netPayable = namedLabel(this, u"netPayableValue"_s);
+    m_words = namedLabel(this, u"amountInWords"_s);
     m_words->setWordWrap(true);
     m_words->setMaximumWidth(260);
-    totals->addWidget(label(this, u"depositLabel"_s));
+    totals->addWidget(namedLabel(this, u"depositLabel"_s));
     totals->addWidget(m_deposit);
-    totals->addWidget(label(this, u"netPayableLabel"_s));
+    totals->addWidget(namedLabel(this, u"netPayableLabel"_s));
     totals->addWidget(m_netPayable);
     totals->addWidget(m_words);
     connect(m_deposit, &QLineEdit::editingFinished, this, [this] { moneyBoxLeft(m_deposit); });
@@ -176,71 +153,51 @@ void Tmobile::addTotalsExtras(QVBoxLayout* totals)
 
 void Tmobile::addLineCommands(QVBoxLayout* commands)
 {
-    m_addSetButton = button(this, u"addSetButton"_s);
+    m_addSetButton = namedButton(this, u"addSetButton"_s);
     commands->addWidget(m_addSetButton);
     connect(m_addSetButton, &QPushButton::clicked, this, &Tmobile::addProductSet);
 }
 
 QWidget* Tmobile::createLinePanel()
 {
-    auto* panel = new QFrame;
-    panel->setObjectName(u"linePanel"_s);
-    panel->setFrameShape(QFrame::StyledPanel);
-    auto* layout = new QHBoxLayout(panel);
-
-    m_search.build(panel, layout, *m_products);
-
-    auto* fields = new QGridLayout;
-    m_stockMark = label(panel, u"stockMark"_s);
-    m_balance = label(panel, u"balanceLabel"_s);
-    m_lotBox = box(panel, u"lotBox"_s, 20);
+    LinePanelFrame frame(m_search, *m_products);
+    QFrame* panel = frame.panel();
+    m_stockMark = namedLabel(panel, u"stockMark"_s);
+    m_balance = namedLabel(panel, u"balanceLabel"_s);
+    m_lotBox = namedBox(panel, u"lotBox"_s, 20);
     m_lotBox->setReadOnly(true);
-    m_detailBox = box(panel, u"detailBox"_s, 20);
-    m_buyPriceBox = box(panel, u"buyPriceBox"_s);
+    m_detailBox = namedBox(panel, u"detailBox"_s, 20);
+    m_buyPriceBox = namedBox(panel, u"buyPriceBox"_s);
     m_buyPriceBox->setReadOnly(true);
-    m_qtyBox = box(panel, u"qtyBox"_s);
-    m_unitPriceBox = box(panel, u"unitPriceBox"_s);
-    m_discountBox = box(panel, u"lineDiscountBox"_s);
-    int row = 0;
-    fields->addWidget(m_stockMark, row, 0);
-    fields->addWidget(m_balance, row++, 1);
-    auto add = [&](const QString& name, QWidget* field) {
-        QLabel* caption = label(panel, name);
-        caption->setBuddy(field);
-        fields->addWidget(caption, row, 0);
-        fields->addWidget(field, row++, 1);
-    };
-    add(u"lotLabel"_s, m_lotBox);
-    add(u"detailLabel"_s, m_detailBox);
-    add(u"buyPriceLabel"_s, m_buyPriceBox);
-    add(u"qtyLabel"_s, m_qtyBox);
-    add(u"unitPriceLabel"_s, m_unitPriceBox);
-    add(u"lineDiscountLabel"_s, m_discountBox);
-    m_picture = label(panel, u"productPicture"_s);
+    m_qtyBox = namedBox(panel, u"qtyBox"_s);
+    m_unitPriceBox = namedBox(panel, u"unitPriceBox"_s);
+    m_discountBox = namedBox(panel, u"lineDiscountBox"_s);
+    frame.addPair(m_stockMark, m_balance);
+    frame.addField(u"lotLabel"_s, m_lotBox);
+    frame.addField(u"detailLabel"_s, m_detailBox);
+    frame.addField(u"buyPriceLabel"_s, m_buyPriceBox);
+    frame.addField(u"qtyLabel"_s, m_qtyBox);
+    frame.addField(u"unitPriceLabel"_s, m_unitPriceBox);
+    frame.addField(u"lineDiscountLabel"_s, m_discountBox);
+    m_picture = namedLabel(panel, u"productPicture"_s);
     m_picture->setFixedSize(160, 120);
     m_picture->setScaledContents(true);
-    m_pictureName = label(panel, u"productPictureName"_s);
-    fields->addWidget(m_picture, row++, 0, 1, 2);
-    fields->addWidget(m_pictureName, row++, 0, 1, 2);
-    layout->addLayout(fields, 2);
+    m_pictureName = namedLabel(panel, u"productPictureName"_s);
+    frame.addWide(m_picture);
+    frame.addWide(m_pictureName);
 
-    auto* right = new QVBoxLayout;
-    m_confirmButton = button(panel, u"confirmLineButton"_s);
-    QPushButton* closeButton = button(panel, u"closePanelButton"_s);
-    QPushButton* oldPriceButton = button(panel, u"oldPriceButton"_s);
-    m_lotListButton = button(panel, u"lotListButton"_s);
-    for (QPushButton* b : {m_confirmButton, closeButton, oldPriceButton, m_lotListButton})
-        right->addWidget(b);
+    m_confirmButton = frame.addCommand(u"confirmLineButton"_s);
+    QPushButton* closeButton = frame.addCommand(u"closePanelButton"_s);
+    QPushButton* oldPriceButton = frame.addCommand(u"oldPriceButton"_s);
+    m_lotListButton = frame.addCommand(u"lotListButton"_s);
     m_lots = new QListWidget(panel);
     m_lots->setObjectName(u"lotList"_s);
     m_lots->hide();
     m_oldPrices = new QListWidget(panel);
     m_oldPrices->setObjectName(u"oldPriceList"_s);
     m_oldPrices->hide();
-    right->addWidget(m_lots);
-    right->addWidget(m_oldPrices);
-    right->addStretch();
-    layout->addLayout(right, 1);
+    frame.addToCommands(m_lots);
+    frame.addToCommands(m_oldPrices);
 
     connect(m_confirmButton, &QPushButton::clicked, this, &Tmobile::confirmLine);
     connect(closeButton, &QPushButton::clicked, this, &Tmobile::closePanel);
@@ -352,10 +309,8 @@ void Tmobile::moneyBoxLeft(QLineEdit* box)
 void Tmobile::showTypedTotals()
 {
     QList<TotalsLine> lines;
-    for (const QSqlRecord& line : shownLines()) {
-        lines.append({Money::fromVariant(line.value(u"pro_qty"_s)), Money::fromVariant(line.value(u"unit_price"_s)),
-            Money::fromVariant(line.value(u"discount"_s)), Money::fromVariant(line.value(u"tax_rate"_s))});
-    }
+    for (const QSqlRecord& line : shownLines())
+        lines.append(totalsLineOf(line));
     const DocumentTotals totals = documentTotals(rules(), lines, typedDiscount(), moneyIn(m_deposit));
     showTotals(totals);
     if (rules().isVat())
@@ -640,35 +595,30 @@ void Tmobile::print(DocumentType type)
 
 bool Tmobile::eventFilter(QObject* watched, QEvent* event)
 {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    QWidget* panel = m_search.productBox->parentWidget();
-    const bool inPanel = widget && (widget == panel || panel->isAncestorOf(widget));
-    if (inPanel && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Escape && lineMode() != Mode::Normal) {
-            closePanel();
-            return true;
-        }
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (watched == m_search.productBox) {
-                findProduct();
-            } else if (watched == m_search.list) {
-                if (loadProduct(m_products->code(m_search.list->currentIndex().row())))
-                    m_qtyBox->setFocus();
-            } else if (watched == m_lots) {
-                chooseLot();
-            } else if (watched == m_detailBox) {
+    const int key = keyPressedWithin(m_search.productBox->parentWidget(), watched, event);
+    if (key == Qt::Key_Escape && lineMode() != Mode::Normal) {
+        closePanel();
+        return true;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (watched == m_search.productBox) {
+            findProduct();
+        } else if (watched == m_search.list) {
+            if (loadProduct(m_products->code(m_search.list->currentIndex().row())))
                 m_qtyBox->setFocus();
-            } else if (watched == m_qtyBox) {
-                repriceLine();
-                m_unitPriceBox->setFocus();
-            } else if (watched == m_unitPriceBox) {
-                m_discountBox->setFocus();
-            } else if (watched == m_discountBox) {
-                m_confirmButton->setFocus();
-            }
-            return true;
+        } else if (watched == m_lots) {
+            chooseLot();
+        } else if (watched == m_detailBox) {
+            m_qtyBox->setFocus();
+        } else if (watched == m_qtyBox) {
+            repriceLine();
+            m_unitPriceBox->setFocus();
+        } else if (watched == m_unitPriceBox) {
+            m_discountBox->setFocus();
+        } else if (watched == m_discountBox) {
+            m_confirmButton->setFocus();
         }
+        return true;
     }
     return DocumentWindow::eventFilter(watched, event);
 }

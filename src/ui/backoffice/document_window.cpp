@@ -10,6 +10,7 @@
 #include "core/db/stock.h"
 #include "ui/app/number_delegate.h"
 #include "ui/backoffice/document_browser.h"
+#include "ui/backoffice/line_panel.h"
 #include "ui/registry/pickers.h"
 
 #include <QCloseEvent>
@@ -63,21 +64,6 @@ QLineEdit* readOnlyBox(QWidget* parent, const QString& name)
     box->setObjectName(name);
     box->setReadOnly(true);
     return box;
-}
-
-QPushButton* button(QWidget* parent, const QString& name)
-{
-    auto* b = new QPushButton(parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel* label(QWidget* parent, const QString& name)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    return l;
 }
 
 bool isEnter(QEvent* event)
@@ -138,13 +124,13 @@ QWidget* DocumentWindow::createToolbar()
     m_toolbar = new QWidget(this);
     auto* row = new QHBoxLayout(m_toolbar);
     row->setContentsMargins(0, 0, 0, 0);
-    m_addButton = button(m_toolbar, u"addDocumentButton"_s);
-    m_editButton = button(m_toolbar, u"editDocumentButton"_s);
-    m_deleteButton = button(m_toolbar, u"deleteDocumentButton"_s);
-    m_postButton = button(m_toolbar, u"postDocumentButton"_s);
-    m_cancelButton = button(m_toolbar, u"cancelDocumentButton"_s);
-    m_exitButton = button(m_toolbar, u"exitButton"_s);
-    m_searchButton = button(m_toolbar, u"searchButton"_s);
+    m_addButton = namedButton(m_toolbar, u"addDocumentButton"_s);
+    m_editButton = namedButton(m_toolbar, u"editDocumentButton"_s);
+    m_deleteButton = namedButton(m_toolbar, u"deleteDocumentButton"_s);
+    m_postButton = namedButton(m_toolbar, u"postDocumentButton"_s);
+    m_cancelButton = namedButton(m_toolbar, u"cancelDocumentButton"_s);
+    m_exitButton = namedButton(m_toolbar, u"exitButton"_s);
+    m_searchButton = namedButton(m_toolbar, u"searchButton"_s);
     for (QPushButton* b : {m_addButton, m_editButton, m_deleteButton, m_postButton, m_cancelButton, m_searchButton})
         row->addWidget(b);
     addPrintCommands(row);
@@ -163,7 +149,7 @@ QWidget* DocumentWindow::createHeader()
     m_partyCode = new QLineEdit(header);
     m_partyCode->setObjectName(u"partyCodeBox"_s);
     m_partyCode->setMaxLength(13);
-    m_partyButton = button(header, u"partyPickerButton"_s);
+    m_partyButton = namedButton(header, u"partyPickerButton"_s);
     m_partyName = readOnlyBox(header, u"partyNameBox"_s);
     m_partyBranch = readOnlyBox(header, u"partyBranchBox"_s);
     m_partyCard = readOnlyBox(header, u"partyTaxIdBox"_s);
@@ -184,16 +170,16 @@ QWidget* DocumentWindow::createHeader()
     m_staff = new QComboBox(header);
     m_staff->setObjectName(u"staffList"_s);
     m_staff->setEditable(true);
-    m_staffButton = button(header, u"staffPickerButton"_s);
+    m_staffButton = namedButton(header, u"staffPickerButton"_s);
     m_discount = new QLineEdit(header);
     m_discount->setObjectName(u"headerDiscountBox"_s);
-    m_discountLabel = label(header, u"headerDiscountLabel"_s);
-    m_picture = label(header, u"headerPicture"_s);
+    m_discountLabel = namedLabel(header, u"headerDiscountLabel"_s);
+    m_picture = namedLabel(header, u"headerPicture"_s);
     m_picture->setFixedSize(120, 80);
     m_picture->setScaledContents(true);
 
     auto add = [&](int row, int column, const QString& name, QWidget* field, int span = 1) {
-        QLabel* caption = label(header, name);
+        QLabel* caption = namedLabel(header, name);
         caption->setBuddy(field);
         grid->addWidget(caption, row, column);
         grid->addWidget(field, row, column + 1, 1, span);
@@ -242,23 +228,23 @@ QWidget* DocumentWindow::createLines()
     left->addWidget(m_linePanel, 2);
 
     auto* totals = new QGridLayout;
-    m_totalValue = label(area, u"totalValue"_s);
-    m_discountValue = label(area, u"discountValue"_s);
-    m_discountValueLabel = label(area, u"discountValueLabel"_s);
-    m_taxValue = label(area, u"taxValue"_s);
-    m_taxValueLabel = label(area, u"taxValueLabel"_s);
-    m_grandValue = label(area, u"grandTotalValue"_s);
+    m_totalValue = namedLabel(area, u"totalValue"_s);
+    m_discountValue = namedLabel(area, u"discountValue"_s);
+    m_discountValueLabel = namedLabel(area, u"discountValueLabel"_s);
+    m_taxValue = namedLabel(area, u"taxValue"_s);
+    m_taxValueLabel = namedLabel(area, u"taxValueLabel"_s);
+    m_grandValue = namedLabel(area, u"grandTotalValue"_s);
     QFont big = m_grandValue->font();
     big.setPointSize(big.pointSize() * 2);
     big.setBold(true);
     m_grandValue->setFont(big);
-    totals->addWidget(label(area, u"totalValueLabel"_s), 0, 0);
+    totals->addWidget(namedLabel(area, u"totalValueLabel"_s), 0, 0);
     totals->addWidget(m_totalValue, 0, 1);
     totals->addWidget(m_discountValueLabel, 1, 0);
     totals->addWidget(m_discountValue, 1, 1);
     totals->addWidget(m_taxValueLabel, 2, 0);
     totals->addWidget(m_taxValue, 2, 1);
-    totals->addWidget(label(area, u"grandTotalLabel"_s), 3, 0);
+    totals->addWidget(namedLabel(area, u"grandTotalLabel"_s), 3, 0);
     totals->addWidget(m_grandValue, 3, 1);
     for (QLabel* value : {m_totalValue, m_discountValue, m_taxValue, m_grandValue})
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -271,9 +257,9 @@ QWidget* DocumentWindow::createLines()
     m_lineCommands = new QWidget(area);
     auto* commands = new QVBoxLayout(m_lineCommands);
     commands->setContentsMargins(0, 0, 0, 0);
-    m_addLineButton = button(m_lineCommands, u"addLineButton"_s);
-    m_editLineButton = button(m_lineCommands, u"editLineButton"_s);
-    m_deleteLineButton = button(m_lineCommands, u"deleteLineButton"_s);
+    m_addLineButton = namedButton(m_lineCommands, u"addLineButton"_s);
+    m_editLineButton = namedButton(m_lineCommands, u"editLineButton"_s);
+    m_deleteLineButton = namedButton(m_lineCommands, u"deleteLineButton"_s);
     commands->addWidget(m_addLineButton);
     commands->addWidget(m_editLineButton);
     commands->addWidget(m_deleteLineButton);
@@ -303,15 +289,15 @@ QWidget* DocumentWindow::createPromptPanel()
     m_promptPassword = new QLineEdit(m_promptFields);
     m_promptPassword->setObjectName(u"promptPasswordBox"_s);
     m_promptPassword->setEchoMode(QLineEdit::Password);
-    QPushButton* submit = button(m_promptFields, u"promptSubmitButton"_s);
-    QPushButton* cancel = button(m_promptFields, u"promptCancelButton"_s);
-    fields->addWidget(label(m_promptFields, u"promptNameLabel"_s), 0, 0);
+    QPushButton* submit = namedButton(m_promptFields, u"promptSubmitButton"_s);
+    QPushButton* cancel = namedButton(m_promptFields, u"promptCancelButton"_s);
+    fields->addWidget(namedLabel(m_promptFields, u"promptNameLabel"_s), 0, 0);
     fields->addWidget(m_promptName, 0, 1);
-    fields->addWidget(label(m_promptFields, u"promptPasswordLabel"_s), 1, 0);
+    fields->addWidget(namedLabel(m_promptFields, u"promptPasswordLabel"_s), 1, 0);
     fields->addWidget(m_promptPassword, 1, 1);
     fields->addWidget(submit, 2, 0);
     fields->addWidget(cancel, 2, 1);
-    m_revokeButton = button(m_promptPanel, u"revokeGrantButton"_s);
+    m_revokeButton = namedButton(m_promptPanel, u"revokeGrantButton"_s);
     layout->addWidget(m_promptFields);
     layout->addWidget(m_revokeButton);
     connect(submit, &QPushButton::clicked, this, &DocumentWindow::submitPrompt);
@@ -331,10 +317,10 @@ QWidget* DocumentWindow::createPartyPage()
     m_partySearchBy->setObjectName(u"partySearchBy"_s);
     m_partySearchText = new QLineEdit(m_partyPage);
     m_partySearchText->setObjectName(u"partySearchText"_s);
-    QPushButton* use = button(m_partyPage, u"partyUseButton"_s);
-    QPushButton* cancel = button(m_partyPage, u"partyCancelButton"_s);
-    QPushButton* search = button(m_partyPage, u"partySearchButton"_s);
-    top->addWidget(label(m_partyPage, u"partySearchByLabel"_s));
+    QPushButton* use = namedButton(m_partyPage, u"partyUseButton"_s);
+    QPushButton* cancel = namedButton(m_partyPage, u"partyCancelButton"_s);
+    QPushButton* search = namedButton(m_partyPage, u"partySearchButton"_s);
+    top->addWidget(namedLabel(m_partyPage, u"partySearchByLabel"_s));
     top->addWidget(m_partySearchBy);
     top->addWidget(m_partySearchText, 1);
     top->addWidget(search);
@@ -547,10 +533,8 @@ void DocumentWindow::showDocument(const LoadedDocument& document)
     m_discount->setText(h.discount.toText());
     fillLineGrid();
     QList<TotalsLine> lines;
-    for (const QSqlRecord& line : m_lines) {
-        lines.append({Money::fromVariant(line.value(u"pro_qty"_s)), Money::fromVariant(line.value(u"unit_price"_s)),
-            Money::fromVariant(line.value(u"discount"_s)), Money::fromVariant(line.value(u"tax_rate"_s))});
-    }
+    for (const QSqlRecord& line : m_lines)
+        lines.append(totalsLineOf(line));
     showTotals(documentTotals(m_rules, lines, h.discount, h.earn));
     showHeaderExtras(m_header);
     updateControls();
@@ -637,7 +621,7 @@ Money DocumentWindow::typedDiscount() const
 std::optional<DocumentParty> DocumentWindow::readParty(const QString& where, const QString& value)
 {
     const QString table = m_rules.documentKind().party == Party::Supplier ? u"supply"_s : u"customer"_s;
-    QSqlQuery query = m_db.select(u"select cust_no, cust_name, cust_card, cust_birth, cust_add1, cust_add2, cust_head, "
+    QSqlQuery query = m_db.select(u"select cust_no, cust_name, cust_card, cust_birth, cust_add1, cust_add2, cust_attn, "
                                   u"cust_add4, cust_zip, cust_tel, cust_fax, cust_cre, cust_disc, cust_group from "_s
                                       + table + u" where "_s + where + u" order by cust_no limit 1"_s,
         {{u":pvalue"_s, value}});
