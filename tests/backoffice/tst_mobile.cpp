@@ -156,6 +156,8 @@ void TestMobile::lotPricesByLevel()
     QCOMPARE(f.value(u"select count(*) from invoice"_s).toInt(), 1);
 
     f.click(u"addLineButton"_s);
+    // The open line panel still fits a screen 768 pixels high.
+    QVERIFY(f.window->minimumSizeHint().height() <= 768);
     f.type(u"productBox"_s, u"LOT"_s);
     f.enter(u"productBox"_s);
     QCOMPARE(f.box(u"lotBox"_s)->text(), u"L2"_s);

@@ -24,6 +24,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSqlRecord>
 #include <QStackedWidget>
 #include <QStandardItemModel>
@@ -222,8 +224,14 @@ QWidget* DocumentWindow::createLines()
     m_lineGrid->setModel(m_lineModel);
     m_lineGrid->setMinimumHeight(140);
     left->addWidget(m_lineGrid, 1);
-    m_linePanel = createLinePanel();
-    m_linePanel->setParent(area);
+    // The panel scrolls rather than growing the window past a small screen.
+    auto* panelArea = new QScrollArea(area);
+    panelArea->setObjectName(u"linePanelArea"_s);
+    panelArea->setWidgetResizable(true);
+    panelArea->setFrameShape(QFrame::NoFrame);
+    panelArea->setWidget(createLinePanel());
+    panelArea->setMinimumHeight(160);
+    m_linePanel = panelArea;
     m_linePanel->hide();
     left->addWidget(m_linePanel, 2);
 
@@ -892,8 +900,22 @@ void DocumentWindow::addLine()
     if (!m_header || m_headerMode != Mode::Normal)
         return;
     setLineMode(Mode::Add);
-    m_linePanel->show();
+    showLinePanel();
     openLinePanel(std::nullopt);
+}
+
+void DocumentWindow::showLinePanel()
+{
+    m_linePanel->show();
+    // The window grows to show the whole panel where the screen has room;
+    // on a smaller screen the panel scrolls.
+    if (const QScreen* screen = this->screen()) {
+        const int titleBar = frameGeometry().height() - geometry().height();
+        const int room = screen->availableGeometry().height() - titleBar;
+        const int wanted = qMin(sizeHint().height(), room);
+        if (wanted > height())
+            resize(width(), wanted);
+    }
 }
 
 void DocumentWindow::editLine()
@@ -908,7 +930,7 @@ void DocumentWindow::editLine()
     if (!changeGranted())
         return;
     setLineMode(Mode::Edit);
-    m_linePanel->show();
+    showLinePanel();
     openLinePanel(line);
 }
 

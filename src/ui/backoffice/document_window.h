@@ -169,6 +169,7 @@ private:
     void submitPrompt();
     void cancelPrompt();
     void revokeGrant();
+    void showLinePanel();
 
     Db m_db;
     int m_baseKind = 0;
