@@ -461,18 +461,22 @@ void TestDocumentLayouts::logoMovesTheBusinessLines()
 void TestDocumentLayouts::documentCarriesBusinessAndCustomer()
 {
     TempDataFolder folder;
+    korvel::test::insertSale(folder, kBill1, threeLines());
     korvel::test::insertSale(folder, kBill2, threeLines());
     const PrintContext context = loadSale(kBill2);
     QCOMPARE(context.vatForm, u"1"_s);
-    // The customer's name and address come from the registry, not the header.
-    QCOMPARE(context.customerName, u"ร้านป้าแดง ค้าปลีก"_s);
+    // The customer's name and address come from the registry, not the header;
+    // a tax invoice names the buyer's head office or branch and the seller's tax ID.
+    QCOMPARE(context.customerName, u"ร้านป้าแดง ค้าปลีก  (สนง.ใหญ่)"_s);
+    QCOMPARE(context.businessTaxLine, u"เลขประจำตัวผู้เสียภาษี 0405559000123  สำนักงานใหญ่"_s);
+    QCOMPARE(loadSale(kBill1).businessTaxLine, QString());
     QCOMPARE(context.customerAddress, u"45 ถ.ศรีจันทร์ ต.ในเมือง อ.เมือง ขอนแก่น 40000"_s);
     QCOMPARE(context.businessAddress, u"99/9 ถนนมิตรภาพ ต.ในเมือง อ.เมือง ขอนแก่น 40000"_s);
 
     const QString page = renderPages(TfprnDO8::prepare(context)).value(0);
-    for (const QString& text :
-        {u"ร้านโชห่วยสุขใจ"_s, context.businessAddress, context.customerName, context.customerAddress, u"C002"_s,
-            u"3400100654321"_s, u"PO-778"_s, u"นางสาวสุดา ขายเก่ง"_s, u"30 ว."_s, u"14/02/2026"_s, kBill2})
+    for (const QString& text : {u"ร้านโชห่วยสุขใจ"_s, context.businessAddress, context.businessTaxLine,
+             context.customerName, context.customerAddress, u"C002"_s, u"3400100654321"_s, u"PO-778"_s,
+             u"นางสาวสุดา ขายเก่ง"_s, u"30 ว."_s, u"14/02/2026"_s, kBill2})
         QVERIFY2(pageShows(page, text), qPrintable(text + u"\n"_s + page));
 }
 

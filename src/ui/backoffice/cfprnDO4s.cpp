@@ -56,9 +56,10 @@ ReportBand titleBand(const PrintContext& context)
     band.items = {
         logo,
         ReportItem::value(u"business_name"_s, QRectF(7, 0, 436, 22)).withText(context.businessName).sized(12).bolded(),
-        ReportItem::value(u"business_address"_s, QRectF(7, 23, 436, 16))
+        ReportItem::value(u"business_address"_s, QRectF(7, 23, 436, 14))
             .withText(context.businessAddress)
             .sized(kPoints),
+        ReportItem::value(u"business_tax_line"_s, QRectF(7, 37, 436, 12)).withText(context.businessTaxLine).sized(7),
         ReportItem::value(u"lbl_title"_s, QRectF(450, 0, 320, 28))
             .withText(TfprnDO4s::title(context))
             .sized(14)

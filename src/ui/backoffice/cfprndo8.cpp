@@ -59,6 +59,7 @@ ReportBand titleBand(const PrintContext& context)
         logo,
         ReportItem::value(u"business_name"_s, QRectF(7, 0, 436, 26)).withText(context.businessName).sized(14).bolded(),
         ReportItem::value(u"business_address"_s, QRectF(7, 28, 436, 18)).withText(context.businessAddress),
+        ReportItem::value(u"business_tax_line"_s, QRectF(7, 46, 436, 16)).withText(context.businessTaxLine).sized(9),
         ReportItem::value(u"lbl_title"_s, QRectF(450, 0, 320, 32)).withText(title).sized(16).bolded().rightAligned(),
         ReportItem::value(u"lbl_page"_s, QRectF(570, 36, 200, 16)).sized(8).rightAligned(),
         ReportItem::frame(u"frame_customer"_s, QRectF(0, 66, 470, 136)),

@@ -12,6 +12,7 @@ namespace {
 
 const QString kBusinessName = u"business_name"_s;
 const QString kBusinessAddress = u"business_address"_s;
+const QString kBusinessTaxLine = u"business_tax_line"_s;
 const QString kLogo = u"img_logo"_s;
 
 // With the logo the business lines start right of it.
@@ -80,7 +81,7 @@ void placeBusinessLines(BandPrint& print, const PrintSettings& settings)
     const bool withLogo = settings.line4 == u"1"_s;
     print.setVisible(kLogo, withLogo);
     const qreal left = withLogo ? kBusinessLeftWithLogo : kBusinessLeftPlain;
-    for (const QString& name : {kBusinessName, kBusinessAddress}) {
+    for (const QString& name : {kBusinessName, kBusinessAddress, kBusinessTaxLine}) {
         if (ReportItem* item = print.item(name)) {
             const qreal right = item->rect.right();
             item->rect.setLeft(left);

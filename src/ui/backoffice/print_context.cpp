@@ -23,6 +23,15 @@ QString joinedAddress(const QStringList& parts)
     return present.join(u' ');
 }
 
+// A tax invoice names the seller by tax ID and branch: "000" is the head office.
+QString taxLine(const QString& taxId, const QString& branchCode, Lang lang)
+{
+    const bool headOffice = branchCode.isEmpty() || branchCode == u"000"_s;
+    if (lang == Lang::Thai)
+        return u"เลขประจำตัวผู้เสียภาษี "_s + taxId + u"  "_s + (headOffice ? u"สำนักงานใหญ่"_s : u"สาขาที่ "_s + branchCode);
+    return u"Tax ID "_s + taxId + u"  "_s + (headOffice ? u"Head Office"_s : u"Branch "_s + branchCode);
+}
+
 // Fills what every document shares: settings, languages, business details,
 // the header and its lines.
 bool loadDocument(
@@ -45,11 +54,15 @@ bool loadDocument(
     context.screenLang = screenLang();
     context.dataFolder = state.data_folder;
 
-    QSqlQuery business = db.select(u"select of_name, of_add1, of_add2, of_add4, of_zip from velmsys"_s);
+    QSqlQuery business =
+        db.select(u"select of_name, of_add1, of_add2, of_add4, of_zip, of_taxid, of_no from velmsys"_s);
+    QString taxId, branchCode;
     if (business.next()) {
         context.businessName = business.value(0).toString();
         context.businessAddress = joinedAddress({business.value(1).toString(), business.value(2).toString(),
             business.value(3).toString(), business.value(4).toString()});
+        taxId = business.value(5).toString().trimmed();
+        branchCode = business.value(6).toString().trimmed();
     }
 
     const DataRow& row = context.data.header;
@@ -59,6 +72,8 @@ bool loadDocument(
     context.creditText = creditCaption(row.text(u"cust_cre"_s), context.billLang);
     // The fifth character of the number is the kind: kind 1 has no VAT.
     context.vatForm = invNo.mid(4, 1) == u"1"_s ? u"0"_s : u"1"_s;
+    if (context.vatForm == u"1"_s && !taxId.isEmpty())
+        context.businessTaxLine = taxLine(taxId, branchCode, context.billLang);
     return true;
 }
 
@@ -67,8 +82,8 @@ bool loadDocument(
 void loadParty(Db& db, PrintContext& context, const QString& partyTable)
 {
     context.customerName = context.data.header.text(u"cust_name"_s);
-    QSqlQuery party = db.select(u"select cust_name, cust_add1, cust_add2, cust_add4, cust_zip from "_s + partyTable
-                                    + u" where cust_no = :pcust_no"_s,
+    QSqlQuery party = db.select(u"select cust_name, cust_add1, cust_add2, cust_add4, cust_zip, cust_attn from "_s
+                                    + partyTable + u" where cust_no = :pcust_no"_s,
         {{u":pcust_no"_s, context.data.header.text(u"cust_no"_s)}});
     if (!party.next())
         return;
@@ -76,6 +91,7 @@ void loadParty(Db& db, PrintContext& context, const QString& partyTable)
         context.customerName = party.value(0).toString();
     context.customerAddress = joinedAddress(
         {party.value(1).toString(), party.value(2).toString(), party.value(3).toString(), party.value(4).toString()});
+    context.customerBranch = party.value(5).toString().trimmed();
 }
 
 }  // namespace
@@ -139,6 +155,9 @@ std::optional<PrintContext> saleDocumentContext(Db& db, const QString& invNo, co
     if (!loadDocument(db, context, invNo, u"invoice"_s, u"invoice1"_s))
         return std::nullopt;
     loadParty(db, context, u"customer"_s);
+    // A tax invoice names the buyer's head office or branch too.
+    if (context.vatForm == u"1"_s && !context.customerBranch.isEmpty())
+        context.customerName += u"  ("_s + context.customerBranch + u")"_s;
     return context;
 }
 

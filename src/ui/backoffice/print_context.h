@@ -73,8 +73,10 @@ struct PrintContext {
     QString dueDate;
     QString businessName;
     QString businessAddress;  // the non-empty address parts joined with single blanks
+    QString businessTaxLine;  // sales tax forms: the shop's tax ID and branch; empty otherwise
     QString customerName;     // customer, or supplier on purchase documents
     QString customerAddress;
+    QString customerBranch;  // the party's head office or branch (cust_attn)
     PrintSettings settings;
     Lang billLang = Lang::Thai;    // lang_bill: the language of the document
     Lang screenLang = Lang::Thai;  // langque: names the till's currencies on the roll receipt
