@@ -115,6 +115,7 @@ private Q_SLOTS:
     void addFindEditDelete();
     void duplicateCodeLeftDisablesSave();
     void refusedSaveKeepsTheTypedValues();
+    void cancelAfterAnotherTillDeletedTheRow();
     void addAutoAndTheWalkInCustomer();
     void supplierAddKeepsTheCreditShown();
     void staffCodeOfALoginAccountAsksFirst();
@@ -273,6 +274,24 @@ void TestRegistries::refusedSaveKeepsTheTypedValues()
     type(screen, u"salary"_s, u"1000"_s);
     click(screen, u"BitBtnSave"_s);
     QCOMPARE(storedRow(u"sale"_s, u"sale_no"_s, u"E5"_s, {u"salary"_s}), QStringList {u"1000"_s});
+}
+
+void TestRegistries::cancelAfterAnotherTillDeletedTheRow()
+{
+    m_folder->exec(u"INSERT INTO supply (cust_no, cust_name, cust_cre) VALUES ('S1', 'One', 'สด'), "
+                   u"('S2', 'Two', 'สด')"_s);
+    korvel::TRef_Supply_Sql screen;
+    QVERIFY(screen.showKey(u"S2"_s));
+    click(screen, u"BitBtnEdit"_s);
+    m_folder->exec(u"DELETE FROM supply WHERE cust_no = 'S2'"_s);  // another till
+    type(screen, u"cust_name"_s, u"Changed"_s);
+    click(screen, u"BitBtnSave"_s);
+    QVERIFY(storedRow(u"supply"_s, u"cust_no"_s, u"S2"_s, {u"cust_name"_s}).isEmpty());
+    QVERIFY(isEditing(screen));
+    // Cancel shows a supplier that exists, not an empty record.
+    click(screen, u"BitBtnCancel"_s);
+    QCOMPARE(screen.currentKey(), u"S1"_s);
+    QCOMPARE(shown(screen, u"cust_name"_s), u"One"_s);
 }
 
 void TestRegistries::addAutoAndTheWalkInCustomer()

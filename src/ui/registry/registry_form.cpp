@@ -492,6 +492,8 @@ void RegistryForm::cancelEditing()
     if (m_screen.cancelEndsPicker)
         m_pickerFlag = u"0"_s;
     setEditing(false);
+    // Another till may have added or deleted rows meanwhile.
+    m_list->reload();
     goToLast();
 }
 
