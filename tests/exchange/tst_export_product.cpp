@@ -243,6 +243,15 @@ void TestExportProduct::productFileHoldsEveryColumn()
     searchOnScreen(screen, 3, u"8802"_s);
     productFile->click();
     QVERIFY2(fileBytes(path).contains("'8802','Kid''s milk',"), fileBytes(path).constData());
+
+    // Numbers plainly (5 and 12.5, an empty value empty), Thai text as typed.
+    folder.exec(u"update product set pro_name = 'สบู่ก้อน ''หอม''' where pro_no = '8801'"_s);
+    searchOnScreen(screen, 3, u"8801"_s);
+    productFile->click();
+    const QByteArray soap = fileBytes(path).split('\n').value(1);
+    QVERIFY2(
+        soap.startsWith(QByteArray("'5','','8801','") + u"สบู่ก้อน ''หอม''"_s.toUtf8() + "','',''"), soap.constData());
+    QVERIFY2(soap.contains(",'12.5',"), soap.constData());
 }
 
 void TestExportProduct::barcodeFileByteForByte_data()
