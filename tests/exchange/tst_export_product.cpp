@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlRecord>
 #include <QTableView>
 #include <QTest>
 
@@ -28,6 +29,7 @@ using korvel::test::ScriptedDialogs;
 using korvel::test::TempDataFolder;
 
 Q_DECLARE_METATYPE(ProductSearch)
+Q_DECLARE_METATYPE(ProductOrder)
 
 namespace {
 
@@ -72,6 +74,8 @@ private Q_SLOTS:
     void stockPerProductAndLot();
     void searchFinds_data();
     void searchFinds();
+    void orderAndColumnsOfEveryProduct_data();
+    void orderAndColumnsOfEveryProduct();
     void productFileHoldsEveryColumn();
     void barcodeFileByteForByte_data();
     void barcodeFileByteForByte();
@@ -157,6 +161,57 @@ void TestExportProduct::searchFinds()
     }
 }
 
+void TestExportProduct::orderAndColumnsOfEveryProduct_data()
+{
+    QTest::addColumn<ProductOrder>("order");
+    QTest::addColumn<QString>("orderBy");
+    QTest::newRow("name") << ProductOrder::Name << u"pro_name"_s;
+    QTest::newRow("code") << ProductOrder::Code << u"pro_no"_s;
+    QTest::newRow("group") << ProductOrder::Group << u"pro_group"_s;
+}
+
+// The register reads each page of product rows by the numbers its run kept:
+// every row holds the product's columns as they are in the table, in the
+// order asked, equal names, groups and empty values in the order the
+// products were entered, on every page.
+void TestExportProduct::orderAndColumnsOfEveryProduct()
+{
+    QFETCH(ProductOrder, order);
+    QFETCH(QString, orderBy);
+    TempDataFolder folder(TempDataFolder::Content::Seed);
+    addProducts(folder);
+    for (int i = 0; i < 2 * ReportRows::PageSize + 7; ++i) {
+        const QString n = QString::number(i);
+        folder.exec(u"insert into product (pro_no, pro_name, pro_group, pro_brand, pro_sprice, pro_total) values ('Z"_s
+                    + QString::number(5000 - i) + u"', 'Same "_s + QString::number(i % 3) + u"', "_s
+                    + (i % 4 == 0 ? u"null"_s : u"'G"_s + QString::number(i % 5) + u"'"_s) + u", 'brand "_s + n
+                    + u"', "_s + n + u".25, "_s + QString::number(i % 7) + u")"_s);
+    }
+    folder.exec(u"insert into product (pro_no, pro_name) values ('N1', null), ('N2', null)"_s);
+    Db db(u"test"_s);
+    ReportRows rows(db, u"rows"_s);
+    QString error;
+    QVERIFY2(rows.run(korvel::productRegisterQuery(ProductSearch::All, {}, order), &error), qPrintable(error));
+    auto expected = db.trySelect(u"select p.* from product p order by "_s + orderBy + u", p.rowid"_s);
+    QVERIFY(expected.has_value());
+    const QSqlRecord record = expected->record();
+    int row = 0;
+    while (expected->next()) {
+        for (int column = 0; column < record.count(); ++column) {
+            const QString name = record.fieldName(column);
+            QVERIFY2(rows.value(row, name) == expected->value(column),
+                qPrintable(u"row "_s + QString::number(row) + u" column "_s + name));
+        }
+        ++row;
+    }
+    QCOMPARE(rows.count(), row);
+    QCOMPARE(rows.table().columns().mid(0, 3), (QStringList {u"m_pro_total"_s, u"m_price_in"_s, u"pro_no"_s}));
+    QCOMPARE(rows.value(0, u"m_price_in"_s).toString(), QString());
+    // The stock column sums as the grid shows it.
+    QCOMPARE(rows.total(u"m_pro_total"_s).toFixed(2),
+        korvel::Money::fromDouble(db.scalar(u"select sum(pro_total) from product"_s).toDouble()).toFixed(2));
+}
+
 void TestExportProduct::productFileHoldsEveryColumn()
 {
     TempDataFolder folder(TempDataFolder::Content::Seed);
@@ -188,6 +243,15 @@ void TestExportProduct::productFileHoldsEveryColumn()
     searchOnScreen(screen, 3, u"8802"_s);
     productFile->click();
     QVERIFY2(fileBytes(path).contains("'8802','Kid''s milk',"), fileBytes(path).constData());
+
+    // Numbers plainly (5 and 12.5, an empty value empty), Thai text as typed.
+    folder.exec(u"update product set pro_name = 'สบู่ก้อน ''หอม''' where pro_no = '8801'"_s);
+    searchOnScreen(screen, 3, u"8801"_s);
+    productFile->click();
+    const QByteArray soap = fileBytes(path).split('\n').value(1);
+    QVERIFY2(
+        soap.startsWith(QByteArray("'5','','8801','") + u"สบู่ก้อน ''หอม''"_s.toUtf8() + "','',''"), soap.constData());
+    QVERIFY2(soap.contains(",'12.5',"), soap.constData());
 }
 
 void TestExportProduct::barcodeFileByteForByte_data()

@@ -1,5 +1,6 @@
 // Every report statement, run on a generated shop, finds the document lines
-// it reads through an index: none reads all of invoice1 or order1.
+// it reads through an index: none reads all of invoice1 or order1, and a
+// page of a report that keeps only keys reads its rows by key.
 #include "core/app/app_state.h"
 #include "core/db/connection.h"
 #include "core/db/work_table.h"
@@ -98,6 +99,14 @@ void TestReportPlans::linesAreSearched()
     QString error;
     QVERIFY2(rows.run(query, &error), qPrintable(error));
     QVERIFY2(scans.isEmpty(), qPrintable(scans.join(u"; "_s) + u"\n"_s + query.sql));
+    // A report that keeps only the keys of its rows reads a page of them by key.
+    if (!query.joined.columns.isEmpty()) {
+        const QString page = u"select "_s + query.joined.columns + u" from temp.rows k "_s + query.joined.joins
+                             + u" where k.rowid > 256 and k.rowid <= 512 order by k.rowid"_s;
+        const QStringList pageScans =
+            korvel::fullScansOf(db, page, {}, {u"invoice1"_s, u"order1"_s, u"product"_s, u"invoice"_s});
+        QVERIFY2(pageScans.isEmpty(), qPrintable(pageScans.join(u"; "_s) + u"\n"_s + page));
+    }
 }
 
 // The balance brought forward is a statement of its own; it runs as the card's rows do.

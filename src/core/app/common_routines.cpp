@@ -1,5 +1,6 @@
 #include "core/app/common_routines.h"
 
+#include "core/app/csv_lines.h"
 #include "core/app/dialog_service.h"
 #include "core/app/lang.h"
 #include "core/app/money.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -490,56 +492,31 @@ QString csvValueText(const QVariant& value)
     }
 }
 
-// Every field in single quotes; a quote inside is written twice so that a
-// reader honouring the quotes can always split the line.
-QByteArray csvLine(const QStringList& fields)
-{
-    QString line;
-    qsizetype size = 2;
-    for (const QString& field : fields)
-        size += field.size() + 3;
-    line.reserve(size);
-    for (qsizetype i = 0; i < fields.size(); ++i) {
-        if (i > 0)
-            line += u',';
-        line += u'\'';
-        const QString& field = fields[i];
-        if (field.contains(u'\''))
-            line += QString(field).replace(u'\'', u"''"_s);
-        else
-            line += field;
-        line += u'\'';
-    }
-    return line.toUtf8() + "\r\n";
-}
-
 void showNoData()
 {
     informText(screenLang() == Lang::Thai ? u"ไม่มีรายการ..."_s : u"No Data..."_s);
 }
 
-// What a row source gives the CSV writer for each call.
-enum class CsvRow { Written, End, Failed };
-
-// Writes the header and then the rows as the source gives them, one line at
-// a time, and shows the outcome. The lines go to a temporary file beside the
+// Writes the header and then the lines as the source gives them, one at a
+// time, and shows the outcome. The lines go to a temporary file beside the
 // target that replaces it only when every line is written: a failed write
 // leaves no partial file and any earlier file as it was.
-bool writeCsvFile(const QString& path, const QStringList& header, const std::function<CsvRow(QStringList&)>& nextRow)
+bool writeCsvFile(const QString& path, const QStringList& header, const std::function<CsvRow(CsvLine&)>& nextLine)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     bool saved = file.open(QIODevice::WriteOnly);
     if (saved) {
-        QByteArray line = csvLine(header);
-        saved = file.write(line) == line.size();
-        QStringList values;
+        CsvLine line;
+        for (const QString& name : header)
+            line.addText(name);
+        saved = file.write(line.finished()) == line.finished().size();
         while (saved) {
-            const CsvRow row = nextRow(values);
+            line.clear();
+            const CsvRow row = nextLine(line);
             if (row == CsvRow::End)
                 break;
-            line = csvLine(values);
-            saved = row == CsvRow::Written && file.write(line) == line.size();
+            saved = row == CsvRow::Written && file.write(line.finished()) == line.finished().size();
         }
         saved = saved && file.commit();
         if (!saved)
@@ -738,13 +715,12 @@ bool SaveDatasetToCsv(const QString& path, QSqlQuery& query)
     for (int column = 0; column < record.count(); ++column)
         header.append(record.fieldName(column));
     bool onRow = true;  // positioned on the first row
-    return writeCsvFile(path, header, [&](QStringList& values) {
+    return writeCsvFile(path, header, [&](CsvLine& line) {
         if (!onRow && !query.next())
             return query.lastError().isValid() ? CsvRow::Failed : CsvRow::End;
         onRow = false;
-        values.clear();
         for (int column = 0; column < record.count(); ++column)
-            values.append(csvValueText(query.value(column)));
+            line.addText(csvValueText(query.value(column)));
         return CsvRow::Written;
     });
 }
@@ -762,14 +738,75 @@ bool SaveDatasetToCsv(const QString& path, QAbstractItemModel& model)
     for (int column = 0; column < columns; ++column)
         header.append(model.headerData(column, Qt::Horizontal).toString());
     int row = 0;
-    return writeCsvFile(path, header, [&](QStringList& values) {
+    return writeCsvFile(path, header, [&](CsvLine& line) {
         if (row >= model.rowCount())
             return CsvRow::End;
-        values.clear();
         for (int column = 0; column < columns; ++column)
-            values.append(csvValueText(model.data(model.index(row, column))));
+            line.addText(csvValueText(model.data(model.index(row, column))));
         ++row;
         return CsvRow::Written;
+    });
+}
+
+// Every field in single quotes; a quote inside is written twice so that a
+// reader honouring the quotes can always split the line.
+void CsvLine::addUtf8(const char* text, qsizetype size)
+{
+    if (!m_bytes.isEmpty())
+        m_bytes += ',';
+    m_bytes += '\'';
+    const char* end = text + size;
+    for (const char* from = text; from < end;) {
+        const char* quote = static_cast<const char*>(std::memchr(from, '\'', size_t(end - from)));
+        if (!quote) {
+            m_bytes.append(from, end - from);
+            break;
+        }
+        m_bytes.append(from, quote - from + 1);
+        m_bytes += '\'';
+        from = quote + 1;
+    }
+    m_bytes += '\'';
+}
+
+void CsvLine::addText(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    addUtf8(bytes.constData(), bytes.size());
+}
+
+void CsvLine::addNumber(double value)
+{
+    addText(plainNumberText(value));
+}
+
+const QByteArray& CsvLine::finished()
+{
+    if (!m_bytes.endsWith("\r\n"))
+        m_bytes += "\r\n";
+    return m_bytes;
+}
+
+bool SaveCsvLines(const QString& path, const QStringList& header, const std::function<CsvRow(CsvLine&)>& nextLine)
+{
+    CsvLine first;
+    const CsvRow row = nextLine(first);
+    if (row != CsvRow::Written) {
+        if (row == CsvRow::End) {
+            showNoData();
+            return false;
+        }
+        inform(Tr {u"ไม่สามารถดำเนิการได้..."_s, u" File not save..."_s, u" ໄມ່ສາມາຮຸດຳເນຶນກາຮໄດ້..."_s});
+        return false;
+    }
+    bool onFirst = true;
+    return writeCsvFile(path, header, [&](CsvLine& line) {
+        if (onFirst) {
+            onFirst = false;
+            line = first;
+            return CsvRow::Written;
+        }
+        return nextLine(line);
     });
 }
 

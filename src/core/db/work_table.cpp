@@ -1,7 +1,12 @@
 #include "core/db/work_table.h"
 
+#include "core/app/csv_lines.h"
+
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
+
+#include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
 
@@ -43,16 +48,17 @@ void WorkTable::clear()
     m_filled = false;
 }
 
-bool WorkTable::fill(const QString& selectSql, const Binds& binds, QString* error)
+bool WorkTable::fill(const QString& selectSql, const Binds& binds, QString* error, const JoinedRows& joined)
 {
     execute(m_db, u"drop table if exists temp."_s + m_name, {}, nullptr);
     m_columns.clear();
     m_rowCount = 0;
     m_filled = false;
+    m_joined = joined;
     // The rows are numbered in the statement's order as they are inserted.
     if (!execute(m_db, u"create temp table "_s + m_name + u" as "_s + selectSql, binds, error))
         return false;
-    auto shape = m_db.trySelect(u"select * from temp."_s + m_name + u" where 0"_s);
+    auto shape = m_db.trySelect(rowsSql(u" where 0"_s));
     if (!shape) {
         if (error)
             *error = u"the rows of the report could not be read"_s;
@@ -62,17 +68,39 @@ bool WorkTable::fill(const QString& selectSql, const Binds& binds, QString* erro
     for (int i = 0; i < record.count(); ++i)
         m_columns << record.fieldName(i);
     shape->finish();
+    m_keyColumns.clear();
+    if (!m_joined.columns.isEmpty()) {
+        if (auto keys = m_db.trySelect(u"select * from temp."_s + m_name + u" where 0"_s)) {
+            const QSqlRecord keyRecord = keys->record();
+            for (int i = 0; i < keyRecord.count(); ++i)
+                m_keyColumns << keyRecord.fieldName(i).toLower();
+        }
+    }
     m_rowCount = m_db.scalar(u"select count(*) from temp."_s + m_name, {}, 0).toInt();
     m_filled = true;
     return true;
+}
+
+QString WorkTable::rowsSql(const QString& where) const
+{
+    if (m_joined.columns.isEmpty())
+        return u"select k.* from temp."_s + m_name + u" k"_s + where + u" order by k.rowid"_s;
+    return u"select "_s + m_joined.columns + u" from temp."_s + m_name + u" k "_s + m_joined.joins + where
+           + u" order by k.rowid"_s;
+}
+
+QString WorkTable::numberedRowsSql() const
+{
+    const QString columns = m_joined.columns.isEmpty() ? u"k.*"_s : m_joined.columns;
+    return u"(select k.rowid as work_row, "_s + columns + u" from temp."_s + m_name + u" k "_s + m_joined.joins
+           + u")"_s;
 }
 
 bool WorkTable::read(int first, int count, const std::function<void(const QSqlQuery&)>& row) const
 {
     if (!m_filled || count <= 0)
         return m_filled;
-    auto query = m_db.trySelect(
-        u"select * from temp."_s + m_name + u" where rowid > :pfirst and rowid <= :plast order by rowid"_s,
+    auto query = m_db.trySelect(rowsSql(u" where k.rowid > :pfirst and k.rowid <= :plast"_s),
         {{u":pfirst"_s, first}, {u":plast"_s, first + count}});
     if (!query)
         return false;
@@ -85,30 +113,71 @@ std::optional<QSqlQuery> WorkTable::readAll(const QStringList& columns) const
 {
     if (!m_filled)
         return std::nullopt;
-    const QString list = columns.isEmpty() ? u"*"_s : columns.join(u", "_s);
     QSqlQuery query(m_db.handle());
     query.setForwardOnly(true);
-    if (!query.exec(u"select "_s + list + u" from temp."_s + m_name + u" order by rowid"_s))
+    if (!query.exec(readAllSql(columns)))
         return std::nullopt;
     return query;
+}
+
+QString WorkTable::readAllSql(const QStringList& columns) const
+{
+    if (columns.isEmpty())
+        return rowsSql();
+    return u"select "_s + columns.join(u", "_s) + u" from "_s + numberedRowsSql() + u" order by work_row"_s;
+}
+
+bool WorkTable::saveCsv(const QString& path, const QStringList& columns) const
+{
+    const QVariant native = m_db.handle().driver()->handle();
+    sqlite3* handle = m_filled && qstrcmp(native.typeName(), "sqlite3*") == 0
+                          ? *static_cast<sqlite3* const*>(native.constData())
+                          : nullptr;
+    sqlite3_stmt* statement = nullptr;
+    const QByteArray sql = readAllSql(columns).toUtf8();
+    if (handle && sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        statement = nullptr;
+    }
+    QStringList header;
+    const int count = statement ? sqlite3_column_count(statement) : 0;
+    for (int column = 0; column < count; ++column)
+        header << QString::fromUtf8(sqlite3_column_name(statement, column));
+    const bool saved = SaveCsvLines(path, header, [&](CsvLine& line) {
+        if (!statement)
+            return CsvRow::Failed;
+        const int step = sqlite3_step(statement);
+        if (step == SQLITE_DONE)
+            return CsvRow::End;
+        if (step != SQLITE_ROW)
+            return CsvRow::Failed;
+        for (int column = 0; column < count; ++column) {
+            switch (sqlite3_column_type(statement, column)) {
+            case SQLITE_NULL: line.addEmpty(); break;
+            case SQLITE_FLOAT: line.addNumber(sqlite3_column_double(statement, column)); break;
+            default: {
+                // Integers as decimal text; text and bytes as stored (UTF-8).
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+                line.addUtf8(text, sqlite3_column_bytes(statement, column));
+            }
+            }
+        }
+        return CsvRow::Written;
+    });
+    sqlite3_finalize(statement);
+    return saved;
 }
 
 Money WorkTable::sum(const QString& column) const
 {
     if (!m_filled || !isPlainName(column))
         return {};
+    // A column the work table holds is summed there, without the joins.
+    const QString rows =
+        m_joined.columns.isEmpty() || m_keyColumns.contains(column.toLower()) ? u"temp."_s + m_name : numberedRowsSql();
     const QVariant total =
-        m_db.scalar(u"select sum(cast(round("_s + column + u" * 10000) as integer)) from temp."_s + m_name, {}, 0);
+        m_db.scalar(u"select sum(cast(round("_s + column + u" * 10000) as integer)) from "_s + rows, {}, 0);
     return Money::fromRaw(total.toLongLong());
-}
-
-bool usePrivateCopy(Db& db, const QString& table, QString* error)
-{
-    if (!isPlainName(table))
-        return false;
-    return execute(db,
-        u"create temp table if not exists "_s + table + u" as select * from main."_s + table + u" where 0"_s, {},
-        error);
 }
 
 QStringList queryPlan(Db& db, const QString& sql, const Binds& binds)

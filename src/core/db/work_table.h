@@ -22,6 +22,19 @@ namespace korvel {
 //
 // Filling is one statement in autocommit: the shared file is read while it
 // runs and released when it ends.
+//
+// A table may keep only the keys of its rows and the values computed for
+// them (JoinedRows): a row is then read by joining the shared tables on the
+// keys, a page at a time. Filling stays a narrow sort, and a page costs a
+// few look-ups by key.
+struct JoinedRows {
+    // The columns of a row, over the work table as `k` and the joined tables
+    // ("k.m_pro_total, p.*").
+    QString columns;
+    // The joins that bring them ("left join product p on p.rowid = k.product_row").
+    QString joins;
+};
+
 class WorkTable {
 public:
     WorkTable(Db& db, const QString& name);  // name: a plain identifier
@@ -29,9 +42,10 @@ public:
     WorkTable(const WorkTable&) = delete;
     WorkTable& operator=(const WorkTable&) = delete;
 
-    // Replaces the rows by those of `selectSql` in its order. On failure the
-    // table is empty and the engine's message is given.
-    bool fill(const QString& selectSql, const Binds& binds, QString* error);
+    // Replaces the rows by those of `selectSql` in its order; with `joined`,
+    // the statement gives the keys and the rows are read through the joins.
+    // On failure the table is empty and the engine's message is given.
+    bool fill(const QString& selectSql, const Binds& binds, QString* error, const JoinedRows& joined = {});
     // Empties the table (no rows, no columns).
     void clear();
 
@@ -48,19 +62,29 @@ public:
     // The sum of a numeric column in fixed point: each value taken with four
     // decimals, as the stock sums count them.
     Money sum(const QString& column) const;
+    // Writes every row in order to a CSV file, as SaveDatasetToCsv writes a
+    // query (same file, same messages), with the given columns (as readAll).
+    // The values go from the engine to the file as they are stored, without
+    // a round through the driver's values: a register of every product is
+    // written at disk speed.
+    bool saveCsv(const QString& path, const QStringList& columns = {}) const;
 
 private:
+    // The statement of the rows in order, with `where` on the work table `k`.
+    QString rowsSql(const QString& where = {}) const;
+    // The rows as a derived table with their position (work_row).
+    QString numberedRowsSql() const;
+    // The statement of readAll.
+    QString readAllSql(const QStringList& columns) const;
+
     Db& m_db;
     QString m_name;
+    JoinedRows m_joined;
+    QStringList m_keyColumns;  // lower case: the columns the table itself holds when its rows are joined
     QStringList m_columns;
     int m_rowCount = 0;
     bool m_filled = false;
 };
-
-// Makes this connection's private copy of a shared work table (same columns,
-// no rows): from then on the connection's statements that name the table use
-// the copy, so runs on two workstations never mix their rows.
-bool usePrivateCopy(Db& db, const QString& table, QString* error = nullptr);
 
 // The lines of a statement's query plan, as the engine gives them.
 QStringList queryPlan(Db& db, const QString& sql, const Binds& binds);

@@ -26,12 +26,17 @@ QString condition(ProductSearch search, const QString& text, Binds& binds)
     return {};
 }
 
+// The products are read in file order and sorted in memory: walking the name
+// or code index would fetch the product rows one by one in random order,
+// which costs several times more for a whole register. The sort key is made
+// an expression (|| '') so that no index serves it; equal keys keep the
+// order in which the products were entered.
 QString orderBy(ProductOrder order)
 {
     switch (order) {
-    case ProductOrder::Name: return u" order by p.pro_name"_s;
-    case ProductOrder::Code: return u" order by p.pro_no"_s;
-    case ProductOrder::Group: return u" order by p.pro_group"_s;
+    case ProductOrder::Name: return u" order by p.pro_name || '', p.rowid"_s;
+    case ProductOrder::Code: return u" order by p.pro_no || '', p.rowid"_s;
+    case ProductOrder::Group: return u" order by p.pro_group || '', p.rowid"_s;
     }
     return {};
 }
@@ -46,10 +51,12 @@ QString csvPath(const QString& dataFolder, Lang lang, const QString& thai, const
 ReportQuery productRegisterQuery(ProductSearch search, const QString& text, ProductOrder order)
 {
     ReportQuery query;
-    // Counted in ten-thousandths, as the stock sums are, and divided once.
-    query.sql = u"select "_s + report_sql::productStock(u"p"_s)
-                + u" as m_pro_total, '' as m_price_in, p.* from product p"_s + condition(search, text, query.binds)
-                + orderBy(order);
+    // The run keeps each product's row number and its stock; the grid reads a
+    // page of product rows by those numbers, so the register of a large shop
+    // is a narrow sort and the first screen is ready at once.
+    query.sql = u"select p.rowid as product_row, "_s + report_sql::productStock(u"p"_s)
+                + u" as m_pro_total from product p"_s + condition(search, text, query.binds) + orderBy(order);
+    query.joined = {u"k.m_pro_total, '' as m_price_in, p.*"_s, u"left join product p on p.rowid = k.product_row"_s};
     return query;
 }
 

@@ -34,11 +34,13 @@ ReportQuery rankingQuery(const RankingCriteria& criteria)
 ReportQuery reorderQuery(bool atReorderPointOnly, ReorderOrder order)
 {
     ReportQuery query;
+    // The products are read in file order and sorted in memory (the keys are
+    // expressions, so no index walk fetches them one by one in random order).
     query.sql = u"select pro_no, pro_name, mpro_total, mpro_rorder from (select p.pro_no, p.pro_name, "_s
                 + report_sql::productStock(u"p"_s)
                 + u" as mpro_total, coalesce(p.pro_rorder, 0.0) as mpro_rorder from product p)"_s
                 + (atReorderPointOnly ? u" where mpro_total <= mpro_rorder"_s : QString())
-                + (order == ReorderOrder::Code ? u" order by pro_no"_s : u" order by pro_name, pro_no"_s);
+                + (order == ReorderOrder::Code ? u" order by pro_no || ''"_s : u" order by pro_name || '', pro_no"_s);
     return query;
 }
 

@@ -24,7 +24,7 @@ bool ReportRows::run(const ReportQuery& query, QString* error)
     beginResetModel();
     m_pages.clear();
     m_columnIndex.clear();
-    const bool filled = m_table.fill(query.sql, query.binds, error);
+    const bool filled = m_table.fill(query.sql, query.binds, error, query.joined);
     const QStringList columns = m_table.columns();
     for (int i = 0; i < columns.size(); ++i)
         m_columnIndex.insert(columns[i].toLower(), i);
@@ -72,12 +72,7 @@ QVariant ReportRows::value(int row, const QString& column) const
 
 bool ReportRows::saveCsv(const QString& path, const QStringList& columns) const
 {
-    auto rows = m_table.readAll(columns);
-    if (!rows) {
-        QSqlQuery none;
-        return SaveDatasetToCsv(path, none);  // says there is nothing to write
-    }
-    return SaveDatasetToCsv(path, *rows);
+    return m_table.saveCsv(path, columns);
 }
 
 int ReportRows::rowCount(const QModelIndex& parent) const

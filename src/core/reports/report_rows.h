@@ -12,10 +12,13 @@
 namespace korvel {
 
 // The statement a report builds from its criteria: fixed SQL text and every
-// value the user gave, bound.
+// value the user gave, bound. With `joined`, the statement gives only the
+// keys of the rows (and what is computed for them) and each row is read
+// through the joins (WorkTable).
 struct ReportQuery {
     QString sql;
     Binds binds;
+    JoinedRows joined = {};
 };
 
 // One column of a report's grid.

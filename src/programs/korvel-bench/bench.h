@@ -85,14 +85,25 @@ MemoryFigures measureMemory(const QString& dataFolder, int lines);
 // The child's side: opens the screens, prints "memory <VmHWM kB> <VmRSS kB>".
 int runMemoryScenario(int lines);
 
+// One report screen run on a period (or none), from its process button to
+// its first screenful, against its limit at the 99th percentile.
+struct ReportLine {
+    QString what;
+    Samples samples;
+    double limitMs = 1000;
+    int rows = 0;  // rows found (-1: a screen of figures, not rows)
+};
+
 // The report screens: the product register of every product and the
-// register of every customer to their first screenful, and the product file.
+// register of every customer to their first screenful, and the product file;
+// then the analyses of the busiest month and year.
 struct ReportFigures {
     Samples productRegister;
     Samples customerRegister;
     Samples productCsv;
     int products = 0;
     int customers = 0;
+    std::vector<ReportLine> analyses;
 };
 ReportFigures measureReports(int samples);
 

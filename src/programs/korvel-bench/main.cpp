@@ -61,7 +61,7 @@ QList<Row> reportRows(const ReportFigures& reports)
     const QLocale english(QLocale::English);
     const double slowestCsv = reports.productCsv.percentile(100);
     const double rowsPerSecond = slowestCsv > 0 ? reports.products / (slowestCsv / 1000.0) : 0;
-    return {
+    QList<Row> rows {
         {u"Product register: all "_s + english.toString(reports.products) + u" products with stock, first screenful"_s,
             &reports.productRegister, false, u"< 1 s"_s, reports.productRegister.percentile(99) < 1000},
         {u"Product file (CSV) of all "_s + english.toString(reports.products) + u" products; slowest at "_s
@@ -70,6 +70,12 @@ QList<Row> reportRows(const ReportFigures& reports)
         {u"Customer register: all "_s + english.toString(reports.customers) + u" customers, first screenful"_s,
             &reports.customerRegister, false, u"< 1 s"_s, reports.customerRegister.percentile(99) < 1000},
     };
+    for (const ReportLine& line : reports.analyses) {
+        const QString found = line.rows >= 0 ? u"; "_s + english.toString(line.rows) + u" rows"_s : QString();
+        rows.append({line.what + found, &line.samples, false, u"< "_s + QString::number(line.limitMs / 1000) + u" s"_s,
+            line.samples.percentile(99) < line.limitMs});
+    }
+    return rows;
 }
 
 int runReportBench(int samples)

@@ -2,10 +2,20 @@
 // screenful of its grid, and the CSV files they write.
 #include "bench.h"
 #include "core/app/app_state.h"
+#include "core/db/connection.h"
+#include "core/reports/report_sql.h"
 #include "ui/exchange/cexport_product.h"
+#include "ui/reports/cBest_Buy.h"
+#include "ui/reports/cPoint.h"
+#include "ui/reports/cProfit.h"
+#include "ui/reports/cexpire_product.h"
+#include "ui/reports/crStock_Card_All.h"
+#include "ui/reports/crep_profit.h"
 #include "ui/reports/crepcust.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
@@ -53,6 +63,132 @@ template <typename Screen> int openAndRun(Samples& samples, const QString& searc
     return rows;
 }
 
+struct Period {
+    QString name;
+    QDate from;
+    QDate to;
+    double limitMs;
+};
+
+// The last whole month of the shop's sales and the twelve months that end with it.
+QList<Period> busiestPeriods()
+{
+    Db db(u"korvel-bench-periods"_s);
+    const QDate last = QDate::fromString(
+        db.scalar(u"select max("_s + report_sql::dateKey(u"inv_date"_s) + u") from invoice"_s).toString(),
+        u"yyyyMMdd"_s);
+    if (!last.isValid())
+        throw std::runtime_error("the shop has no sales to report on");
+    const QDate month = QDate(last.year(), last.month(), 1).addMonths(-1);
+    const QDate monthEnd = month.addMonths(1).addDays(-1);
+    return {
+        {u"a month ("_s + month.toString(u"MM/yyyy"_s) + u")"_s, month, monthEnd, 1000},
+        {u"a year ("_s + month.addMonths(-11).toString(u"MM/yyyy"_s) + u"–"_s + month.toString(u"MM/yyyy"_s) + u")"_s,
+            month.addMonths(-11), monthEnd, 3000},
+    };
+}
+
+// Opens a fresh report screen for each sample, sets its criteria and times
+// its process command to the first screenful.
+template <typename Screen, typename Make, typename Prepare>
+ReportLine timeScreen(const QString& what, double limitMs, int samples, Make make, Prepare prepare)
+{
+    ReportLine line {what, {}, limitMs};
+    for (int i = 0; i < samples; ++i) {
+        std::unique_ptr<Screen> screen = make();
+        screen->show();
+        settle();
+        prepare(*screen);
+        settle();
+        line.samples.add(millisecondsOf([&] {
+            screen->processButton()->click();
+            settle();
+        }));
+        line.rows = screen->rows().count();
+    }
+    if (line.rows == 0)
+        throw std::runtime_error("a report found no rows: " + what.toStdString());
+    return line;
+}
+
+void setPeriod(QDateEdit* from, QDateEdit* to, const Period& period)
+{
+    from->setDate(period.from);
+    to->setDate(period.to);
+}
+
+std::vector<ReportLine> measureAnalyses(int samples)
+{
+    std::vector<ReportLine> lines;
+    QString busiest;
+    {
+        Db db(u"korvel-bench-busiest"_s);
+        busiest = db.scalar(u"select pro_no from invoice1 group by pro_no order by count(*) desc limit 1"_s).toString();
+    }
+    const QList<Period> periods = busiestPeriods();
+    for (const Period& period : periods) {
+        lines.push_back(timeScreen<TrStock_Card_All>(
+            u"Stock card of the busiest product ("_s + busiest + u"), "_s + period.name, period.limitMs, samples,
+            [] { return std::make_unique<TrStock_Card_All>(); },
+            [&](TrStock_Card_All& screen) {
+                screen.productField()->setEditText(busiest);
+                setPeriod(screen.fromField(), screen.toField(), period);
+            }));
+
+        // The summary shows three figures, not rows.
+        ReportLine summary {u"Profit summary (sales and purchases), "_s + period.name, {}, period.limitMs, -1};
+        for (int i = 0; i < samples; ++i) {
+            Tprofit screen;
+            screen.show();
+            settle();
+            setPeriod(screen.fromField(), screen.toField(), period);
+            summary.samples.add(millisecondsOf([&] {
+                if (!screen.process())
+                    throw std::runtime_error("the profit summary failed");
+                settle();
+            }));
+        }
+        lines.push_back(summary);
+
+        lines.push_back(timeScreen<Trep_profit>(
+            u"Gross profit ordered by product, "_s + period.name, period.limitMs, samples,
+            [] { return std::make_unique<Trep_profit>(); },
+            [&](Trep_profit& screen) {
+                control<QRadioButton>(&screen, u"RadioGroup3_2"_s)->click();
+                setPeriod(screen.fromField(), screen.toField(), period);
+            }));
+        lines.push_back(timeScreen<TBest_Buy>(
+            u"Ranking of the best sold, "_s + period.name, period.limitMs, samples,
+            [] { return std::make_unique<TBest_Buy>(RankingMode::BestSold); },
+            [&](TBest_Buy& screen) { setPeriod(screen.fromField(), screen.toField(), period); }));
+    }
+    // The reorder point of every product to its rows; its button then
+    // previews them, which is not timed here.
+    ReportLine reorder {u"Reorder point of every product"_s, {}, 1000};
+    for (int i = 0; i < samples; ++i) {
+        TPoint screen;
+        screen.show();
+        settle();
+        control<QRadioButton>(&screen, u"RadioGroup1_2"_s)->click();
+        reorder.samples.add(millisecondsOf([&] {
+            if (!screen.runReport())
+                throw std::runtime_error("the reorder point failed");
+            settle();
+        }));
+        reorder.rows = screen.rows().count();
+    }
+    lines.push_back(reorder);
+    const QDate until = periods.back().to.addMonths(1);
+    lines.push_back(timeScreen<Texpire_product>(
+        u"Expiry list, every lot expired by "_s + until.toString(u"dd/MM/yyyy"_s), 1000, samples,
+        [] { return std::make_unique<Texpire_product>(); },
+        [&](Texpire_product& screen) {
+            control<QRadioButton>(&screen, u"RadioGroup1_4"_s)->click();
+            screen.untilField()->setDate(until);
+        }));
+    return lines;
+}
+
 }  // namespace
 
 ReportFigures measureReports(int samples)
@@ -76,6 +212,7 @@ ReportFigures measureReports(int samples)
         if (!QFile::exists(path))
             throw std::runtime_error("the product file was not written");
     }
+    figures.analyses = measureAnalyses(samples);
     return figures;
 }
 
