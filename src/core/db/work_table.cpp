@@ -36,22 +36,40 @@ WorkTable::~WorkTable()
 
 void WorkTable::clear()
 {
-    if (m_filled || !m_columns.isEmpty())
+    if (m_filled || !m_columns.isEmpty() || m_ordered) {
         execute(m_db, u"drop table if exists temp."_s + m_name, {}, nullptr);
+        execute(m_db, u"drop table if exists temp."_s + m_name + u"_order"_s, {}, nullptr);
+    }
     m_columns.clear();
     m_rowCount = 0;
     m_filled = false;
+    m_ordered = false;
 }
 
-bool WorkTable::fill(const QString& selectSql, const Binds& binds, QString* error)
+QString WorkTable::orderedRows() const
 {
-    execute(m_db, u"drop table if exists temp."_s + m_name, {}, nullptr);
-    m_columns.clear();
-    m_rowCount = 0;
-    m_filled = false;
+    if (!m_ordered)
+        return u"temp."_s + m_name + u" t"_s;
+    return u"temp."_s + m_name + u"_order o cross join temp."_s + m_name + u" t on t.rowid = o.src_row"_s;
+}
+
+bool WorkTable::fill(const QString& selectSql, const Binds& binds, QString* error, const QString& orderBy)
+{
+    m_filled = true;  // whatever was there goes
+    clear();
     // The rows are numbered in the statement's order as they are inserted.
     if (!execute(m_db, u"create temp table "_s + m_name + u" as "_s + selectSql, binds, error))
         return false;
+    if (!orderBy.isEmpty()) {
+        m_ordered = true;
+        if (!execute(m_db,
+                u"create temp table "_s + m_name + u"_order as select rowid as src_row from temp."_s + m_name
+                    + u" order by "_s + orderBy,
+                {}, error)) {
+            clear();
+            return false;
+        }
+    }
     auto shape = m_db.trySelect(u"select * from temp."_s + m_name + u" where 0"_s);
     if (!shape) {
         if (error)
@@ -71,8 +89,9 @@ bool WorkTable::read(int first, int count, const std::function<void(const QSqlQu
 {
     if (!m_filled || count <= 0)
         return m_filled;
-    auto query = m_db.trySelect(
-        u"select * from temp."_s + m_name + u" where rowid > :pfirst and rowid <= :plast order by rowid"_s,
+    const QString position = m_ordered ? u"o.rowid"_s : u"t.rowid"_s;
+    auto query = m_db.trySelect(u"select t.* from "_s + orderedRows() + u" where "_s + position + u" > :pfirst and "_s
+                                    + position + u" <= :plast order by "_s + position,
         {{u":pfirst"_s, first}, {u":plast"_s, first + count}});
     if (!query)
         return false;
@@ -85,10 +104,11 @@ std::optional<QSqlQuery> WorkTable::readAll(const QStringList& columns) const
 {
     if (!m_filled)
         return std::nullopt;
-    const QString list = columns.isEmpty() ? u"*"_s : columns.join(u", "_s);
+    const QString list = columns.isEmpty() ? u"t.*"_s : columns.join(u", "_s);
     QSqlQuery query(m_db.handle());
     query.setForwardOnly(true);
-    if (!query.exec(u"select "_s + list + u" from temp."_s + m_name + u" order by rowid"_s))
+    if (!query.exec(u"select "_s + list + u" from "_s + orderedRows() + u" order by "_s
+                    + (m_ordered ? u"o.rowid"_s : u"t.rowid"_s)))
         return std::nullopt;
     return query;
 }

@@ -29,9 +29,15 @@ public:
     WorkTable(const WorkTable&) = delete;
     WorkTable& operator=(const WorkTable&) = delete;
 
-    // Replaces the rows by those of `selectSql` in its order. On failure the
-    // table is empty and the engine's message is given.
-    bool fill(const QString& selectSql, const Binds& binds, QString* error);
+    // Replaces the rows by those of `selectSql` in its order, or in the
+    // order of `orderBy` (an order over the statement's columns) when one is
+    // given. On failure the table is empty and the engine's message is given.
+    //
+    // With `orderBy` the rows are kept as the statement gives them and only
+    // their positions are sorted, into a second table: sorting hundreds of
+    // thousands of narrow positions takes a fraction of the time sorting
+    // the wide rows would.
+    bool fill(const QString& selectSql, const Binds& binds, QString* error, const QString& orderBy = {});
     // Empties the table (no rows, no columns).
     void clear();
 
@@ -50,8 +56,12 @@ public:
     Money sum(const QString& column) const;
 
 private:
+    // The rows in order: the table itself, or its rows through the order table.
+    QString orderedRows() const;
+
     Db& m_db;
     QString m_name;
+    bool m_ordered = false;  // the order is kept in the order table
     QStringList m_columns;
     int m_rowCount = 0;
     bool m_filled = false;
