@@ -86,13 +86,21 @@ MemoryFigures measureMemory(const QString& dataFolder, int lines);
 int runMemoryScenario(int lines);
 
 // The report screens: the product register of every product and the
-// register of every customer to their first screenful, and the product file.
+// register of every customer to their first screenful, and the product file;
+// the sales listing by date, time and salesperson of the data's last month and
+// last year ordered by product code to their first screenful, and its CSV
+// file of the year.
 struct ReportFigures {
     Samples productRegister;
     Samples customerRegister;
     Samples productCsv;
     int products = 0;
     int customers = 0;
+    Samples salesMonth;
+    Samples salesYear;
+    Samples salesYearCsv;
+    int salesMonthLines = 0;
+    int salesYearLines = 0;
 };
 ReportFigures measureReports(int samples);
 
