@@ -7,6 +7,7 @@
 #include "core/exchange/product_register.h"
 #include "core/reports/product_analyses.h"
 #include "core/reports/profit.h"
+#include "core/reports/purchase_sale_history.h"
 #include "core/reports/registers.h"
 #include "core/reports/report_rows.h"
 #include "core/reports/stock_card.h"
@@ -47,6 +48,7 @@ private Q_SLOTS:
     void linesAreSearched_data();
     void linesAreSearched();
     void stockCardBroughtForwardSearchesLines();
+    void historyTotalsMatchTheBills();
 };
 
 void TestReportPlans::linesAreSearched_data()
@@ -86,6 +88,26 @@ void TestReportPlans::linesAreSearched_data()
     }
     const StockCardCriteria card {u"P000001"_s, from, to, u"1"_s, u"1"_s};
     QTest::newRow("stock card") << stockCardQuery(card, {});
+
+    for (int order = 0; order <= int(SalesListingOrder::ProductName); ++order) {
+        SalesListingCriteria sales;
+        sales.from = from;
+        sales.to = order % 2 == 0 ? to : QDate(2025, 1, 31);
+        sales.order = SalesListingOrder(order);
+        sales.tax = {u"1"_s, u"1"_s};
+        QTest::newRow(("sales listing, order " + QByteArray::number(order)).constData()) << salesListingQuery(sales);
+        sales.branch = u"000"_s;
+        sales.party = order % 2 == 0 ? SalesParty::Customer : SalesParty::Salesperson;
+        sales.search = order % 2 == 0 ? PartySearch::Name : PartySearch::Code;
+        sales.text = u"a"_s;
+        QTest::newRow(("sales listing, branch and search, order " + QByteArray::number(order)).constData())
+            << salesListingQuery(sales);
+    }
+    for (LotListingMode mode : {LotListingMode::Purchases, LotListingMode::Sales}) {
+        for (const QString& branch : {QString(), u"000"_s})
+            QTest::newRow(("lot listing " + QByteArray::number(int(mode)) + " branch " + branch.toLatin1()).constData())
+                << lotListingQuery({mode, from, to, branch, {u"1"_s, u"1"_s}});
+    }
 }
 
 void TestReportPlans::linesAreSearched()
@@ -132,6 +154,57 @@ void TestReportPlans::stockCardBroughtForwardSearchesLines()
               {{u":p1"_s, product}, {u":p2"_s, product}})
             .toDouble();
     QCOMPARE(forward->toFixed(2), korvel::Money::fromDouble(byHand).toFixed(2));
+}
+
+// On the generated shop, whose prices include the VAT: the sales listing of
+// its last month comes to what the customers paid (each bill's grand total,
+// which rounds each line to two decimals, to within a satang a bill), and the
+// lot listing of the same days to the stored totals of the same lines.
+void TestReportPlans::historyTotalsMatchTheBills()
+{
+    using namespace korvel;
+    Db db(u"plans"_s, shopDatabase());
+    const QString lastKey =
+        db.scalar(u"select max(substr(inv_date,7,4) || substr(inv_date,4,2) || substr(inv_date,1,2)) from invoice "
+                  u"where substr(inv_no,5,1) = '2'"_s)
+            .toString();
+    const QDate last = QDate::fromString(lastKey, u"yyyyMMdd"_s);
+    QVERIFY(last.isValid());
+    SalesListingCriteria criteria;
+    criteria.from = last.addMonths(-1).addDays(1);
+    criteria.to = last;
+    criteria.order = SalesListingOrder::ProductCode;
+    criteria.tax = {u"1"_s, u"1"_s};
+    ReportRows rows(db, u"history"_s);
+    QString error;
+    QVERIFY2(rows.run(salesListingQuery(criteria), &error), qPrintable(error));
+    QVERIFY(rows.count() > 100);
+    const auto discount = salesListingDiscount(db, criteria, &error);
+    QVERIFY2(discount.has_value(), qPrintable(error));
+    const HistoryTotals totals = historyTotals(rows.table(), *discount);
+
+    auto bills = db.select(u"select count(*), sum(sum_total) from invoice where inv_no in "_s
+                           u"(select distinct INV_NO from temp.history)"_s);
+    QVERIFY(bills.next());
+    const int billCount = bills.value(0).toInt();
+    const Money paid = Money::fromVariant(bills.value(1));
+    bills.finish();
+    const Money difference = totals.net() - paid;
+    QVERIFY2(difference.isNegative() ? -difference <= Money::fromDouble(0.01 * billCount)
+                                     : difference <= Money::fromDouble(0.01 * billCount),
+        qPrintable(totals.net().toFixed(4) + u" against "_s + paid.toFixed(4)));
+    // Sum and VAT add up to the stored totals of the lines, less the discounts.
+    const Money lineTotals = Money::fromVariant(db.scalar(
+        u"select sum(l.total) from invoice1 l where l.inv_no in (select distinct INV_NO from temp.history)"_s));
+    QCOMPARE((totals.sum + totals.vat).toFixed(2), lineTotals.toFixed(2));
+    QCOMPARE(totals.net().toFixed(2), (lineTotals - *discount).toFixed(2));
+
+    // Whole days: the lot listing of the same period has the same lines.
+    const LotListingCriteria lots {LotListingMode::Sales, criteria.from, criteria.to, {}, criteria.tax};
+    ReportRows lotRows(db, u"lot_history"_s);
+    QVERIFY2(lotRows.run(lotListingQuery(lots), &error), qPrintable(error));
+    QCOMPARE(lotRows.count(), rows.count());
+    QCOMPARE(lotRows.total(u"TOTAL"_s).toFixed(2), lineTotals.toFixed(2));
 }
 
 QTEST_MAIN(TestReportPlans)

@@ -41,23 +41,35 @@ WorkTable::~WorkTable()
 
 void WorkTable::clear()
 {
-    if (m_filled || !m_columns.isEmpty())
+    if (m_filled || !m_columns.isEmpty() || m_ordered) {
         execute(m_db, u"drop table if exists temp."_s + m_name, {}, nullptr);
+        execute(m_db, u"drop table if exists temp."_s + m_name + u"_order"_s, {}, nullptr);
+    }
     m_columns.clear();
     m_rowCount = 0;
     m_filled = false;
+    m_ordered = false;
 }
 
-bool WorkTable::fill(const QString& selectSql, const Binds& binds, QString* error, const JoinedRows& joined)
+bool WorkTable::fill(
+    const QString& selectSql, const Binds& binds, QString* error, const JoinedRows& joined, const QString& orderBy)
 {
-    execute(m_db, u"drop table if exists temp."_s + m_name, {}, nullptr);
-    m_columns.clear();
-    m_rowCount = 0;
-    m_filled = false;
+    m_filled = true;  // whatever was there goes
+    clear();
     m_joined = joined;
     // The rows are numbered in the statement's order as they are inserted.
     if (!execute(m_db, u"create temp table "_s + m_name + u" as "_s + selectSql, binds, error))
         return false;
+    if (!orderBy.isEmpty()) {
+        m_ordered = true;
+        if (!execute(m_db,
+                u"create temp table "_s + m_name + u"_order as select rowid as src_row from temp."_s + m_name
+                    + u" order by "_s + orderBy,
+                {}, error)) {
+            clear();
+            return false;
+        }
+    }
     auto shape = m_db.trySelect(rowsSql(u" where 0"_s));
     if (!shape) {
         if (error)
@@ -81,27 +93,39 @@ bool WorkTable::fill(const QString& selectSql, const Binds& binds, QString* erro
     return true;
 }
 
+QString WorkTable::rowSource() const
+{
+    if (!m_ordered)
+        return u"temp."_s + m_name + u" k"_s;
+    return u"temp."_s + m_name + u"_order o cross join temp."_s + m_name + u" k on k.rowid = o.src_row"_s;
+}
+
+QString WorkTable::position() const
+{
+    return m_ordered ? u"o.rowid"_s : u"k.rowid"_s;
+}
+
 QString WorkTable::rowsSql(const QString& where) const
 {
-    if (m_joined.columns.isEmpty())
-        return u"select k.* from temp."_s + m_name + u" k"_s + where + u" order by k.rowid"_s;
-    return u"select "_s + m_joined.columns + u" from temp."_s + m_name + u" k "_s + m_joined.joins + where
-           + u" order by k.rowid"_s;
+    const QString columns = m_joined.columns.isEmpty() ? u"k.*"_s : m_joined.columns;
+    return u"select "_s + columns + u" from "_s + rowSource() + u" "_s + m_joined.joins + where + u" order by "_s
+           + position();
 }
 
 QString WorkTable::numberedRowsSql() const
 {
     const QString columns = m_joined.columns.isEmpty() ? u"k.*"_s : m_joined.columns;
-    return u"(select k.rowid as work_row, "_s + columns + u" from temp."_s + m_name + u" k "_s + m_joined.joins
-           + u")"_s;
+    return u"(select "_s + position() + u" as work_row, "_s + columns + u" from "_s + rowSource() + u" "_s
+           + m_joined.joins + u")"_s;
 }
 
 bool WorkTable::read(int first, int count, const std::function<void(const QSqlQuery&)>& row) const
 {
     if (!m_filled || count <= 0)
         return m_filled;
-    auto query = m_db.trySelect(rowsSql(u" where k.rowid > :pfirst and k.rowid <= :plast"_s),
-        {{u":pfirst"_s, first}, {u":plast"_s, first + count}});
+    auto query =
+        m_db.trySelect(rowsSql(u" where "_s + position() + u" > :pfirst and "_s + position() + u" <= :plast"_s),
+            {{u":pfirst"_s, first}, {u":plast"_s, first + count}});
     if (!query)
         return false;
     while (query->next())

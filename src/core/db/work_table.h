@@ -45,7 +45,13 @@ public:
     // Replaces the rows by those of `selectSql` in its order; with `joined`,
     // the statement gives the keys and the rows are read through the joins.
     // On failure the table is empty and the engine's message is given.
-    bool fill(const QString& selectSql, const Binds& binds, QString* error, const JoinedRows& joined = {});
+    //
+    // With `orderBy` (an order over the statement's columns) the rows are
+    // kept as the statement gives them and only their positions are sorted,
+    // into a second table: sorting hundreds of thousands of narrow positions
+    // takes a fraction of the time sorting the wide rows would.
+    bool fill(const QString& selectSql, const Binds& binds, QString* error, const JoinedRows& joined = {},
+        const QString& orderBy = {});
     // Empties the table (no rows, no columns).
     void clear();
 
@@ -70,6 +76,11 @@ public:
     bool saveCsv(const QString& path, const QStringList& columns = {}) const;
 
 private:
+    // The rows as the statements read them: the work table `k`, through the
+    // order table `o` when the positions were sorted.
+    QString rowSource() const;
+    // A row's position in the order: "o.rowid" or "k.rowid".
+    QString position() const;
     // The statement of the rows in order, with `where` on the work table `k`.
     QString rowsSql(const QString& where = {}) const;
     // The rows as a derived table with their position (work_row).
@@ -81,6 +92,7 @@ private:
     QString m_name;
     JoinedRows m_joined;
     QStringList m_keyColumns;  // lower case: the columns the table itself holds when its rows are joined
+    bool m_ordered = false;    // the order is kept in the order table
     QStringList m_columns;
     int m_rowCount = 0;
     bool m_filled = false;

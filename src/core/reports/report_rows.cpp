@@ -24,7 +24,7 @@ bool ReportRows::run(const ReportQuery& query, QString* error)
     beginResetModel();
     m_pages.clear();
     m_columnIndex.clear();
-    const bool filled = m_table.fill(query.sql, query.binds, error, query.joined);
+    const bool filled = m_table.fill(query.sql, query.binds, error, query.joined, query.order);
     const QStringList columns = m_table.columns();
     for (int i = 0; i < columns.size(); ++i)
         m_columnIndex.insert(columns[i].toLower(), i);

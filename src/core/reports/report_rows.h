@@ -19,6 +19,9 @@ struct ReportQuery {
     QString sql;
     Binds binds;
     JoinedRows joined = {};
+    // The rows' order over the statement's columns, for long listings whose
+    // statement gives them unsorted (WorkTable::fill); empty: the statement's own order.
+    QString order = {};
 };
 
 // One column of a report's grid.

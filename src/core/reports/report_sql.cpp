@@ -27,4 +27,28 @@ QString exactSum(const QString& column)
     return u"sum(cast(round("_s + column + u" * 10000) as integer)) / 10000.0"_s;
 }
 
+QString fixed(const QString& column)
+{
+    return u"cast(round(coalesce("_s + column + u", 0) * 10000) as integer)"_s;
+}
+
+QString fixedRoundedTo2(const QString& fixedValue)
+{
+    // Integer division cuts toward zero: adding half a step away from zero first rounds halves away from it.
+    return u"((case when ("_s + fixedValue + u") >= 0 then ("_s + fixedValue + u") + 50 else ("_s + fixedValue
+           + u") - 50 end) / 100 * 100)"_s;
+}
+
+QString fixedProduct(const QString& left, const QString& right)
+{
+    const QString product = u"("_s + fixed(left) + u" * "_s + fixed(right) + u")"_s;
+    return u"((case when "_s + product + u" >= 0 then "_s + product + u" + 5000 else "_s + product
+           + u" - 5000 end) / 10000)"_s;
+}
+
+QString fromFixed(const QString& fixedValue)
+{
+    return u"(("_s + fixedValue + u") / 10000.0)"_s;
+}
+
 }  // namespace korvel::report_sql

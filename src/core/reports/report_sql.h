@@ -18,4 +18,13 @@ QString productStock(const QString& alias);
 // The sum of a quantity or amount column, each value taken with four decimals.
 QString exactSum(const QString& column);
 
+// Fixed-point arithmetic in SQL, in whole ten-thousandths (integers), as the
+// Money type counts: a stored value taken with four decimals (0 for NULL),
+// rounded to two decimals with halves away from zero, the product of two
+// values rounded once to four decimals, and the value again as a number.
+QString fixed(const QString& column);
+QString fixedRoundedTo2(const QString& fixedValue);
+QString fixedProduct(const QString& left, const QString& right);
+QString fromFixed(const QString& fixedValue);
+
 }  // namespace korvel::report_sql

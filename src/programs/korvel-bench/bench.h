@@ -96,7 +96,9 @@ struct ReportLine {
 
 // The report screens: the product register of every product and the
 // register of every customer to their first screenful, and the product file;
-// then the analyses of the busiest month and year.
+// then the analyses of the busiest month and year; and the sales listing by
+// date, time and salesperson of the data's last month and last year ordered by
+// product code to their first screenful, and its CSV file of the year.
 struct ReportFigures {
     Samples productRegister;
     Samples customerRegister;
@@ -104,6 +106,11 @@ struct ReportFigures {
     int products = 0;
     int customers = 0;
     std::vector<ReportLine> analyses;
+    Samples salesMonth;
+    Samples salesYear;
+    Samples salesYearCsv;
+    int salesMonthLines = 0;
+    int salesYearLines = 0;
 };
 ReportFigures measureReports(int samples);
 

@@ -61,6 +61,8 @@ QList<Row> reportRows(const ReportFigures& reports)
     const QLocale english(QLocale::English);
     const double slowestCsv = reports.productCsv.percentile(100);
     const double rowsPerSecond = slowestCsv > 0 ? reports.products / (slowestCsv / 1000.0) : 0;
+    const double slowestSalesCsv = reports.salesYearCsv.percentile(100);
+    const double salesLinesPerSecond = slowestSalesCsv > 0 ? reports.salesYearLines / (slowestSalesCsv / 1000.0) : 0;
     QList<Row> rows {
         {u"Product register: all "_s + english.toString(reports.products) + u" products with stock, first screenful"_s,
             &reports.productRegister, false, u"< 1 s"_s, reports.productRegister.percentile(99) < 1000},
@@ -69,6 +71,15 @@ QList<Row> reportRows(const ReportFigures& reports)
             &reports.productCsv, false, u"> 50,000 rows/s"_s, rowsPerSecond > 50000},
         {u"Customer register: all "_s + english.toString(reports.customers) + u" customers, first screenful"_s,
             &reports.customerRegister, false, u"< 1 s"_s, reports.customerRegister.percentile(99) < 1000},
+        {u"Sales by date, time and salesperson: a month, "_s + english.toString(reports.salesMonthLines)
+                + u" lines by product code, first screenful"_s,
+            &reports.salesMonth, false, u"< 1 s"_s, reports.salesMonth.percentile(99) < 1000},
+        {u"Sales by date, time and salesperson: a year, "_s + english.toString(reports.salesYearLines)
+                + u" lines by product code, first screenful"_s,
+            &reports.salesYear, false, u"< 3 s"_s, reports.salesYear.percentile(99) < 3000},
+        {u"Sales by date, time and salesperson: CSV of the year's "_s + english.toString(reports.salesYearLines)
+                + u" lines; slowest at "_s + english.toString(qRound(salesLinesPerSecond)) + u" lines/s"_s,
+            &reports.salesYearCsv, false, u"> 50,000 lines/s"_s, salesLinesPerSecond > 50000},
     };
     for (const ReportLine& line : reports.analyses) {
         const QString found = line.rows >= 0 ? u"; "_s + english.toString(line.rows) + u" rows"_s : QString();

@@ -10,6 +10,7 @@
 #include "ui/reports/cProfit.h"
 #include "ui/reports/cexpire_product.h"
 #include "ui/reports/crStock_Card_All.h"
+#include "ui/reports/crbuy_sale_name.h"
 #include "ui/reports/crep_profit.h"
 #include "ui/reports/crepcust.h"
 
@@ -189,6 +190,60 @@ std::vector<ReportLine> measureAnalyses(int samples)
     return lines;
 }
 
+// The day of the last sale of the data.
+QDate lastSaleDay()
+{
+    Db db(u"korvel-bench-history"_s);
+    const QString key = db.scalar(u"select max(substr(inv_date,7,4) || substr(inv_date,4,2) || substr(inv_date,1,2)) "
+                                  u"from invoice"_s)
+                            .toString();
+    const QDate day = QDate::fromString(key, u"yyyyMMdd"_s);
+    if (!day.isValid())
+        throw std::runtime_error("the data holds no sales");
+    return day;
+}
+
+// Opens the sales listing on a period, every salesperson, ordered by product
+// code, and runs it: the time to the first screenful. Gives the screen.
+std::unique_ptr<Trbuy_sale_name> runSalesListing(Samples& samples, const QDate& from, const QDate& to)
+{
+    auto screen = std::make_unique<Trbuy_sale_name>();
+    screen->show();
+    settle();
+    screen->fromField()->setDate(from);
+    screen->toField()->setDate(to);
+    control<QRadioButton>(screen.get(), u"RadioGroup3_6"_s)->click();
+    samples.add(millisecondsOf([&] {
+        control<QPushButton>(screen.get(), u"SpeedButton3"_s)->click();
+        settle();
+    }));
+    if (screen->rows().count() == 0)
+        throw std::runtime_error("the sales listing found no lines");
+    return screen;
+}
+
+void measureSalesListing(ReportFigures& figures, int samples)
+{
+    const QDate last = lastSaleDay();
+    const QDate monthStart = last.addMonths(-1).addDays(1);
+    const QDate yearStart = last.addYears(-1).addDays(1);
+    for (int i = 0; i < samples; ++i) {
+        figures.salesMonthLines = runSalesListing(figures.salesMonth, monthStart, last)->rows().count();
+        figures.salesYearLines = runSalesListing(figures.salesYear, yearStart, last)->rows().count();
+    }
+    Samples unused;
+    auto screen = runSalesListing(unused, yearStart, last);
+    const QString path = appState().data_folder + u"CSV/Product_out_stock_by_Date_Time_Sale.csv"_s;
+    const QString thaiPath = appState().data_folder + u"CSV/สรุปการขายตามวันที่-เวลา และพนักงาน.csv"_s;
+    for (int i = 0; i < qMax(1, samples / 3); ++i) {
+        QFile::remove(path);
+        QFile::remove(thaiPath);
+        figures.salesYearCsv.add(millisecondsOf([&] { control<QPushButton>(screen.get(), u"Button_CSV"_s)->click(); }));
+        if (!QFile::exists(path) && !QFile::exists(thaiPath))
+            throw std::runtime_error("the sales listing file was not written");
+    }
+}
+
 }  // namespace
 
 ReportFigures measureReports(int samples)
@@ -213,6 +268,7 @@ ReportFigures measureReports(int samples)
             throw std::runtime_error("the product file was not written");
     }
     figures.analyses = measureAnalyses(samples);
+    measureSalesListing(figures, samples);
     return figures;
 }
 

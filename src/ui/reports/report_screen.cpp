@@ -150,12 +150,11 @@ bool ReportScreen::runReport()
     return ran;
 }
 
-ReportData ReportScreen::printData() const
+ReportData ReportScreen::printData(const ReportLayout& layout) const
 {
     ReportData data;
     data.header = printHeader();
     QStringList columns;
-    const ReportLayout layout = printLayout();
     for (const ReportBand& band : layout.bands) {
         for (const ReportItem& item : band.items) {
             if (item.source == ReportItem::Source::Line && !columns.contains(item.column, Qt::CaseInsensitive))
@@ -175,9 +174,13 @@ ReportData ReportScreen::printData() const
 
 void ReportScreen::previewReport()
 {
+    previewLayout(printLayout());
+}
+
+void ReportScreen::previewLayout(const ReportLayout& layout)
+{
     if (m_rows->count() == 0)
         return;
-    const ReportLayout layout = printLayout();
     const int pages = estimatedPages(layout, m_rows->count());
     if (pages > kPreviewPagesWithoutAsking) {
         const QString count = QString::number(pages);
@@ -190,7 +193,7 @@ void ReportScreen::previewReport()
     PreparedReport prepared;
     {
         WaitCursor wait;
-        prepared = prepareReport(layout, printData());
+        prepared = prepareReport(layout, printData(layout));
     }
     reportOutput().preview(prepared);
 }

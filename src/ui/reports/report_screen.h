@@ -57,14 +57,17 @@ public:
     // Previews the layout over the current rows (asks first when they make
     // thousands of pages).
     void previewReport();
+    // The same with another of the screen's layouts.
+    void previewLayout(const ReportLayout& layout);
     // Writes the current rows to the screen's CSV file.
     void exportCsv();
 
     // The layout the print command previews, over `data`.
     virtual ReportLayout printLayout() const = 0;
-    // The rows of the layout: one line row per report row with the columns
+    // The rows of a layout: one line row per report row with the columns
     // the layout's detail band prints, and the header row.
-    ReportData printData() const;
+    ReportData printData(const ReportLayout& layout) const;
+    ReportData printData() const { return printData(printLayout()); }
 
 protected:
     // The statement of the current criteria; nullopt when the criteria are

@@ -18,6 +18,8 @@
 #include "ui/reports/cProfit.h"
 #include "ui/reports/cexpire_product.h"
 #include "ui/reports/crStock_Card_All.h"
+#include "ui/reports/crbuy_sale_lod_sn.h"
+#include "ui/reports/crbuy_sale_name.h"
 #include "ui/reports/crepSale.h"
 #include "ui/reports/crep_profit.h"
 #include "ui/reports/crepcust.h"
@@ -55,6 +57,9 @@ QHash<QString, ScreenCommand> screenCommands()
     commands.insert(u"mmrep_in_out"_s, {[] { return new Tprofit; }, false});
     commands.insert(u"mmrep_profit"_s, {[] { return new Trep_profit; }, false});
     commands.insert(u"mmrep_stockcard"_s, {[] { return new TrStock_Card_All; }, false});
+    commands.insert(u"mmrep_out_stock_date"_s, {[] { return new Trbuy_sale_name; }, false});
+    commands.insert(u"mmrep_in_stock_sn"_s, {[] { return new Trbuy_sale_lod_sn(LotListingMode::Purchases); }, false});
+    commands.insert(u"mmrep_out_stock_sn"_s, {[] { return new Trbuy_sale_lod_sn(LotListingMode::Sales); }, false});
     commands.insert(u"mminstock"_s, {[] { return new Tinstock; }, false});
     commands.insert(u"mmoutstock"_s, {[] { return new Tmobile; }, true});
     commands.insert(u"mmref_customer"_s, {[] { return new TRef_Cust_Sql; }, false});
