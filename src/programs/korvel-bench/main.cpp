@@ -76,7 +76,7 @@ QList<Row> reportRows(const ReportFigures& reports)
 QList<Row> productScreenRows(const ProductScreenFigures& products)
 {
     return {
-        {u"Product registry: opening the screen"_s, &products.open, false, u"< 200 ms"_s,
+        {u"Product registry: opening the screen (after one warm-up)"_s, &products.open, false, u"< 200 ms"_s,
             products.open.percentile(99) < 200},
         {u"Product registry: moving to the last product"_s, &products.last, false, u"< 200 ms"_s,
             products.last.percentile(99) < 200},

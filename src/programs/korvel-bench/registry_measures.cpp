@@ -64,6 +64,12 @@ ProductScreenFigures measureProductScreen(int samples)
 {
     ProductScreenFigures figures;
     const auto products = sampleProducts(samples);
+    // One warm-up opening: the first window of the process loads its fonts and styles.
+    {
+        TRef_Part_Sql warmUp;
+        warmUp.show();
+        settle();
+    }
     for (int i = 0; i < samples; ++i) {
         std::unique_ptr<TRef_Part_Sql> screen;
         figures.open.add(millisecondsOf([&] {
@@ -78,7 +84,8 @@ ProductScreenFigures measureProductScreen(int samples)
     settle();
     QWidget* window = screen.get();
     for (int i = 0; i < samples; ++i) {
-        click(window, u"NavFirst"_s);
+        if (child<QPushButton>(window, u"NavFirst"_s)->isEnabled())
+            click(window, u"NavFirst"_s);
         figures.last.add(millisecondsOf([&] { click(window, u"NavLast"_s); }));
         if (child<QPushButton>(window, u"NavNext"_s)->isEnabled())
             throw std::runtime_error("the product screen did not move to the last product");
