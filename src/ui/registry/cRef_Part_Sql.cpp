@@ -115,7 +115,9 @@ TRef_Part_Sql::TRef_Part_Sql(QWidget* parent) : RegistryForm(screenOf(), parent)
     createPicturePage();
     configureProductWidgets();
     applyCaptions(this, screen().captions);
-    resize(1180, 820);
+    for (const QString& digit : {u"cut_stock_list"_s, u"type_price_list"_s})
+        findChild<QComboBox*>(digit)->setMaximumWidth(220);
+    resize(1240, 820);
     // The form showed the first product before this screen's widgets existed.
     setEditing(false);
     showCurrent();
@@ -129,7 +131,7 @@ void TRef_Part_Sql::createSidePanel()
 {
     auto* side = new QFrame;
     side->setObjectName(u"PanelProductSide"_s);
-    side->setMinimumWidth(360);
+    side->setFixedWidth(320);
     auto* layout = new QVBoxLayout(side);
 
     auto* lotBox = new QGroupBox(side);
