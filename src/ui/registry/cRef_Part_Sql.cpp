@@ -189,11 +189,11 @@ void TRef_Part_Sql::createSidePanel()
     addSidePanel(side);
 
     m_addCopyButton = addCommand(u"BitBtnAddCopy"_s);
-    m_howButton = addCommand(u"BitBtnHow"_s);
-    m_barcodeButton = addCommand(u"BitBtnBarcode"_s);
-    m_otherBarcodeButton = addCommand(u"BitBtnBarcodeOther"_s);
-    m_labelButton = addCommand(u"BitBtnLabel"_s);
-    m_pictureButton = addCommand(u"BitBtnPicture"_s);
+    m_howButton = addCommand(u"BitBtnHow"_s, true);
+    m_barcodeButton = addCommand(u"BitBtnBarcode"_s, true);
+    m_otherBarcodeButton = addCommand(u"BitBtnBarcodeOther"_s, true);
+    m_labelButton = addCommand(u"BitBtnLabel"_s, true);
+    m_pictureButton = addCommand(u"BitBtnPicture"_s, true);
 }
 
 void TRef_Part_Sql::createHowPage()

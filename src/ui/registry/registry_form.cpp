@@ -352,10 +352,19 @@ void RegistryForm::digitEdited(const QString& column, const QString& text)
     digitChanged(column);
 }
 
-QPushButton* RegistryForm::addCommand(const QString& objectName)
+QPushButton* RegistryForm::addCommand(const QString& objectName, bool secondRow)
 {
     auto* button = new QPushButton(this);
     button->setObjectName(objectName);
+    if (secondRow) {
+        if (!m_moreCommands) {
+            m_moreCommands = new QHBoxLayout;
+            m_moreCommands->addStretch();
+            m_pagesLayout->addLayout(m_moreCommands);
+        }
+        m_moreCommands->insertWidget(m_moreCommands->count() - 1, button);
+        return button;
+    }
     // Before the stretch and Exit.
     m_commands->insertWidget(m_commands->count() - 2, button);
     return button;

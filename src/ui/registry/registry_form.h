@@ -107,8 +107,8 @@ protected:
     QString fieldText(const QString& column) const;
     void setFieldText(const QString& column, const QString& text);
     void focusField(const QString& column);
-    // A command button placed before Exit.
-    QPushButton* addCommand(const QString& objectName);
+    // A command button placed before Exit, or in a second row of commands.
+    QPushButton* addCommand(const QString& objectName, bool secondRow = false);
     // A panel beside the fields, shown with them.
     void addSidePanel(QWidget* panel);
     // A page shown in place of the fields (as the search page is).
@@ -194,6 +194,7 @@ private:
     QList<QWidget*> m_pages;
     QHBoxLayout* m_fieldsRow = nullptr;
     QHBoxLayout* m_commands = nullptr;
+    QHBoxLayout* m_moreCommands = nullptr;
     QVBoxLayout* m_pagesLayout = nullptr;
     QPushButton* m_addButton = nullptr;
     QPushButton* m_autoButton = nullptr;
