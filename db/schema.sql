@@ -747,6 +747,7 @@ CREATE INDEX ix_quotation1_inv_no  ON quotation1 (inv_no);
 CREATE INDEX ix_invoice1_stock     ON invoice1 (pro_no, attrib, stk_post);
 CREATE INDEX ix_order1_stock       ON order1 (pro_no, attrib, stk_post);
 CREATE INDEX ix_product_pro_name   ON product (pro_name);
+CREATE INDEX ix_product_pro_group  ON product (pro_group);
 CREATE INDEX ix_customer_cust_tel  ON customer (cust_tel);
 CREATE INDEX ix_suit1_suit_no      ON suit1 (suit_no);
 CREATE INDEX ix_scale_mix_pro_mix  ON scale_mix (pro_mix);

@@ -2,6 +2,7 @@
 
 #include "ui/print/report_render.h"
 
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -50,6 +51,16 @@ bool RecordingOutput::print(const PreparedReport& report)
 {
     keep(u"print"_s, report);
     return printerWorks;
+}
+
+void RecordingOutput::previewSheet(const QString& title, const std::function<bool(QPagedPaintDevice&)>& paint)
+{
+    const QString path = m_dir.filePath(QString::number(sent.size()) + u"-sheet.pdf"_s);
+    QPdfWriter writer(path);
+    writer.setTitle(title);
+    PreparedReport report;
+    report.title = title;
+    sent.append({paint(writer) ? u"sheet"_s : u"sheet refused"_s, report, path});
 }
 
 QStringList pdfPageTexts(const QString& path)

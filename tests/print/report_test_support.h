@@ -24,6 +24,8 @@ public:
 
     void preview(const PreparedReport& report) override;
     bool print(const PreparedReport& report) override;
+    // A sheet a screen draws is written to a PDF file and kept as "sheet".
+    void previewSheet(const QString& title, const std::function<bool(QPagedPaintDevice&)>& paint) override;
 
     QList<Sent> sent;
     bool printerWorks = true;  // false: printing fails as with no printer

@@ -62,4 +62,10 @@ void ScriptedDialogs::error(const QString& title, const QString& text)
     record(Kind::Error, title, text);
 }
 
+std::optional<QString> ScriptedDialogs::chooseFile(const QString& title, const QString& filter)
+{
+    record(Kind::File, title, filter);
+    return files.isEmpty() ? std::nullopt : files.dequeue();
+}
+
 }  // namespace korvel::test

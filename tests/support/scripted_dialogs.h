@@ -12,7 +12,7 @@ namespace korvel::test {
 // prepared queues. Installs itself while it lives.
 class ScriptedDialogs final : public DialogService {
 public:
-    enum class Kind { Information, Question, Input, Error };
+    enum class Kind { Information, Question, Input, Error, File };
     struct Shown {
         Kind kind;
         QString title;
@@ -28,6 +28,8 @@ public:
     QQueue<std::optional<Answer>> answers;
     // Answers for the next input dialogs (cancel when none is left; nullopt cancels).
     QQueue<std::optional<QString>> inputs;
+    // Answers for the next file choosers (cancel when none is left; nullopt cancels).
+    QQueue<std::optional<QString>> files;
     // Called whenever a box is shown, e.g. to check the state at that moment.
     std::function<void(const Shown&)> onShow;
 
@@ -41,6 +43,7 @@ public:
     Answer question(const QString& title, const QString& text, Buttons buttons, Answer defaultAnswer) override;
     std::optional<QString> inputText(const QString& title, const QString& prompt, const QString& proposed) override;
     void error(const QString& title, const QString& text) override;
+    std::optional<QString> chooseFile(const QString& title, const QString& filter) override;
 
 private:
     void record(Kind kind, const QString& title, const QString& text, Answer defaultAnswer = Answer::Yes);

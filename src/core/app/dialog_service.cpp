@@ -11,6 +11,7 @@ public:
     Answer question(const QString&, const QString&, Buttons, Answer) override { return Answer::No; }
     std::optional<QString> inputText(const QString&, const QString&, const QString&) override { return std::nullopt; }
     void error(const QString&, const QString&) override { }
+    std::optional<QString> chooseFile(const QString&, const QString&) override { return std::nullopt; }
 };
 
 SilentDialogs& silentService()

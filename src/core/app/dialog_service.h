@@ -26,6 +26,9 @@ public:
     virtual std::optional<QString> inputText(const QString& title, const QString& prompt, const QString& proposed) = 0;
     // A failure the user cannot correct (a failed read, a missing file).
     virtual void error(const QString& title, const QString& text) = 0;
+    // A file to open, chosen by the user among those `filter` names
+    // ("Pictures (*.jpg *.png)"); nullopt when the user cancels.
+    virtual std::optional<QString> chooseFile(const QString& title, const QString& filter) = 0;
 };
 
 // The installed service. Before anything is installed a silent one answers

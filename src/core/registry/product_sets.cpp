@@ -15,6 +15,16 @@ bool isQuotation(int kind)
     return kind == 7 || kind == 8;
 }
 
+using Status = RegistryOutcome::Status;
+
+RegistryOutcome refusal(const Tr& message, const QString& column = {})
+{
+    return RegistryOutcome {Status::Refused, message, column, {}};
+}
+
+const Tr kSaveFailed = sameInAll(u"ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ "_s);
+const Tr kNoSetName {u"ไม่มีรายชื่อสินค้าจักเป็นชุด..."_s, u"No Product sets Name..."_s, u"No Product sets Name..."_s};
+
 }  // namespace
 
 QStringList setCodes(Db& db)
@@ -125,6 +135,138 @@ SetEntry enterSet(
     entry.status = SetEntry::Status::Failed;
     entry.message = sameInAll(u"ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ "_s);
     return entry;
+}
+
+QList<std::pair<QString, QString>> readSets(Db& db)
+{
+    QList<std::pair<QString, QString>> sets;
+    QSqlQuery query = db.select(u"select suit_no, suit_name from suit order by suit_no"_s);
+    while (query.next())
+        sets.append({query.value(0).toString(), query.value(1).toString()});
+    return sets;
+}
+
+bool setExists(Db& db, const QString& code)
+{
+    return !db.scalar(u"select suit_no from suit where suit_no = :pcode"_s, {{u":pcode"_s, code}}).isNull();
+}
+
+RegistryOutcome saveSet(Db& db, const QString& code, const QString& name, bool adding)
+{
+    if (code.trimmed().isEmpty())
+        return refusal(sameInAll(u"ไม่มีรหัสข้อมูล..."_s), u"suit_no"_s);
+    bool duplicate = false;
+    const WriteResult written = db.tryWrite([&](Tx& tx) {
+        if (adding) {
+            QSqlQuery same = tx.exec(u"select count(*) from suit where suit_no = :pcode"_s, {{u":pcode"_s, code}});
+            if (same.next() && same.value(0).toInt() > 0) {
+                duplicate = true;
+                tx.fail(u"duplicate set code"_s);
+            }
+            tx.insert(u"suit"_s, Row {{u"suit_no"_s, code}, {u"suit_name"_s, textValue(name)}});
+            return;
+        }
+        if (tx.exec(u"update suit set suit_name = :pname where suit_no = :pcode"_s,
+                  {{u":pname"_s, textValue(name)}, {u":pcode"_s, code}})
+                .numRowsAffected()
+            != 1)
+            tx.fail(u"no set has the code"_s);
+    });
+    if (written)
+        return RegistryOutcome {Status::Done, {}, {}, code};
+    if (duplicate)
+        return refusal(sameInAll(u"รหัสซ้ำ..."_s), u"suit_no"_s);
+    return RegistryOutcome {Status::Failed, kSaveFailed, {}, {}};
+}
+
+RegistryOutcome deleteSet(Db& db, const QString& code)
+{
+    bool hasLines = false;
+    const WriteResult written = db.tryWrite([&](Tx& tx) {
+        QSqlQuery lines = tx.exec(u"select count(*) from suit1 where suit_no = :pcode"_s, {{u":pcode"_s, code}});
+        if (lines.next() && lines.value(0).toInt() > 0) {
+            hasLines = true;
+            tx.fail(u"the set has lines"_s);
+        }
+        lines.finish();
+        if (tx.exec(u"delete from suit where suit_no = :pcode"_s, {{u":pcode"_s, code}}).numRowsAffected() < 1)
+            tx.fail(u"no set has the code"_s);
+    });
+    if (written)
+        return RegistryOutcome {Status::Done, {}, {}, code};
+    if (hasLines)
+        return refusal(sameInAll(u"ต้องลบรายการสินค้าย่อย ออกให้หมดก่อน..."_s));
+    return RegistryOutcome {Status::Failed, sameInAll(u"ไม่สามารถลบรายการได้..."_s), {}, {}};
+}
+
+RegistryOutcome saveSetLine(Db& db, const SetLineInput& input)
+{
+    if (input.setCode.isEmpty())
+        return refusal(kNoSetName);
+    if (input.proNo.isEmpty())
+        return refusal(sameInAll(u"ยังไม่ได้ใส่รายการสินค้า...."_s), u"EditSearch"_s);
+    const QString quantityText = input.quantity.trimmed().isEmpty() ? u"1"_s : input.quantity.trimmed();
+    const QString priceText = input.unitPrice.trimmed().isEmpty() ? u"0"_s : input.unitPrice.trimmed();
+    const auto quantity = Money::fromText(quantityText);
+    if (!quantity || quantity->isNegative())
+        return refusal(sameInAll(u"ตัวเลข...ไม่ถูกต้อง "_s), u"EditQty"_s);
+    const auto price = Money::fromText(priceText);
+    if (!price || price->isNegative())
+        return refusal(sameInAll(u"ตัวเลข...ไม่ถูกต้อง "_s), u"EditPrice"_s);
+    bool noSet = false;
+    bool noProduct = false;
+    qint64 autoId = input.autoId.value_or(0);
+    const WriteResult written = db.tryWrite([&](Tx& tx) {
+        QSqlQuery set = tx.exec(u"select count(*) from suit where suit_no = :pcode"_s, {{u":pcode"_s, input.setCode}});
+        if (!set.next() || set.value(0).toInt() == 0) {
+            noSet = true;
+            tx.fail(u"the set is gone"_s);
+        }
+        set.finish();
+        QSqlQuery product = tx.exec(u"select pro_name, pro_unit, pro_group, tax_rate, cut_stock from product "
+                                    u"where pro_no = :pcode"_s,
+            {{u":pcode"_s, input.proNo}});
+        if (!product.next()) {
+            noProduct = true;
+            tx.fail(u"the product is gone"_s);
+        }
+        const Row row {{u"suit_no"_s, input.setCode}, {u"pro_qty"_s, quantity->toVariant()}, {u"pro_no"_s, input.proNo},
+            {u"pro_name"_s, textValue(product.value(0).toString())},
+            {u"pro_unit"_s, textValue(product.value(1).toString())},
+            {u"pro_group"_s, textValue(product.value(2).toString())}, {u"earn"_s, Money().toVariant()},
+            {u"warn_date"_s, u""_s}, {u"unit_price"_s, price->toVariant()}, {u"discount"_s, Money().toVariant()},
+            {u"sum"_s, (*quantity * *price).toVariant()},
+            {u"tax_rate"_s, Money::fromVariant(product.value(3)).toVariant()}, {u"tax"_s, Money().toVariant()},
+            {u"total"_s, Money().toVariant()}, {u"cut_stock"_s, textValue(product.value(4).toString())},
+            {u"stk_post"_s, 1}};
+        product.finish();
+        if (!input.autoId) {
+            autoId = tx.insert(u"suit1"_s, row);
+            return;
+        }
+        Binds binds = updateBinds(row);
+        binds.append({u":pauto"_s, *input.autoId});
+        if (tx.exec(updateSql(u"suit1"_s, columnsOf(row), u"where auto = :pauto"_s), binds).numRowsAffected() != 1)
+            tx.fail(u"the line is gone"_s);
+    });
+    if (written)
+        return RegistryOutcome {Status::Done, {}, {}, QString::number(autoId)};
+    if (noSet)
+        return refusal(kNoSetName);
+    if (noProduct)
+        return refusal(sameInAll(u"ยังไม่ได้ใส่รายการสินค้า...."_s), u"EditSearch"_s);
+    return RegistryOutcome {Status::Failed, kSaveFailed, {}, {}};
+}
+
+RegistryOutcome deleteSetLine(Db& db, qint64 autoId)
+{
+    const WriteResult written = db.tryWrite([&](Tx& tx) {
+        if (tx.exec(u"delete from suit1 where auto = :pauto"_s, {{u":pauto"_s, autoId}}).numRowsAffected() != 1)
+            tx.fail(u"the line is gone"_s);
+    });
+    if (written)
+        return {};
+    return RegistryOutcome {Status::Failed, sameInAll(u"ไม่สามารถลบรายการได้..."_s), {}, {}};
 }
 
 }  // namespace korvel

@@ -4,6 +4,7 @@
 #include "core/app/money.h"
 #include "core/backoffice/document_entry.h"
 #include "core/pos/sale_pricing.h"
+#include "core/registry/registry_rules.h"
 
 #include <QList>
 #include <QString>
@@ -54,5 +55,37 @@ struct SetEntry {
 // check or statement fails.
 SetEntry enterSet(
     Db& db, const SetTarget& target, const QString& setCode, const std::function<DocumentTotals(Tx&)>& totalsOf);
+
+// ---- The set editor ----
+
+// The sets as (code, name) pairs, in code order.
+QList<std::pair<QString, QString>> readSets(Db& db);
+// Whether a set has the code.
+bool setExists(Db& db, const QString& code);
+
+// Adds a set (adding) or renames the set of the code, in one write. An empty
+// code is refused ("ไม่มีรหัสข้อมูล..."); a code another set has is refused
+// inside the write ("รหัสซ้ำ..."); a rename that changes no row is a failure.
+RegistryOutcome saveSet(Db& db, const QString& code, const QString& name, bool adding);
+// Deletes a set without lines, its lines counted inside the same write: a
+// set with lines is refused ("ต้องลบรายการสินค้าย่อย ออกให้หมดก่อน...").
+RegistryOutcome deleteSet(Db& db, const QString& code);
+
+// A line of a set as the product panel gives it.
+struct SetLineInput {
+    QString setCode;
+    QString proNo;  // the product loaded in the panel; empty when none is
+    QString quantity;
+    QString unitPrice;
+    std::optional<qint64> autoId;  // the line edited; nullopt adds a line
+};
+// Adds or updates a line in one write: the set and the product must exist,
+// the quantity and the unit price must be numbers of 0 or more. The line
+// takes the product's name, unit, group, tax rate and stock flag; its sum is
+// quantity x unit price rounded once; earn, discount, tax and total 0;
+// stk_post 1. On success `key` holds the line's auto.
+RegistryOutcome saveSetLine(Db& db, const SetLineInput& input);
+// Deletes one line; a delete that removes no row is a failure.
+RegistryOutcome deleteSetLine(Db& db, qint64 autoId);
 
 }  // namespace korvel

@@ -51,7 +51,7 @@ QVariant storedValue(const RegistryField& field, const QString& value)
     }
     case FieldKind::Grade: return value.trimmed().toUpper();
     case FieldKind::CreditTerm:
-    case FieldKind::Text: return textValue(value);
+    case FieldKind::Text: return textValue(field.trimmed || !field.choices.isEmpty() ? value.trimmed() : value);
     }
     return textValue(value);
 }
@@ -181,6 +181,11 @@ RegistryOutcome checkRecord(const RegistryTable& table, const Record& record)
                 return refused(kTooLong, field.column);
             continue;
         }
+        if (!field.choices.isEmpty()) {
+            if (!field.choices.contains(value.trimmed()))
+                return refused(field.badChoice, field.column);
+            continue;
+        }
         switch (field.kind) {
         case FieldKind::Number: {
             const QString trimmed = value.trimmed();
@@ -202,7 +207,7 @@ RegistryOutcome checkRecord(const RegistryTable& table, const Record& record)
             break;
         }
         case FieldKind::Text:
-            if (value.size() > field.maxLength)
+            if ((field.trimmed ? value.trimmed() : value).size() > field.maxLength)
                 return refused(kTooLong, field.column);
             break;
         }
@@ -210,8 +215,8 @@ RegistryOutcome checkRecord(const RegistryTable& table, const Record& record)
     return {};
 }
 
-RegistryOutcome saveRecord(
-    Db& db, const RegistryTable& table, const Record& record, const std::optional<QString>& originalKey)
+RegistryOutcome saveRecord(Db& db, const RegistryTable& table, const Record& record,
+    const std::optional<QString>& originalKey, const std::function<void(Tx&, Row&)>& completeRow)
 {
     RegistryOutcome outcome = checkRecord(table, record);
     if (!outcome)
@@ -222,8 +227,10 @@ RegistryOutcome saveRecord(
         return refused(kProtected, table.keyColumn);
 
     bool duplicate = false;
-    const Row row = rowOf(table, record);
     const WriteResult written = db.tryWrite([&](Tx& tx) {
+        Row row = rowOf(table, record);
+        if (completeRow)
+            completeRow(tx, row);
         if (keyChanges) {
             QSqlQuery same =
                 tx.exec(u"select count(*) from "_s + table.table + u" where "_s + table.keyColumn + u" = :pkey"_s,

@@ -6,7 +6,10 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
+#include <functional>
 #include <optional>
 
 // The rules of the registries of customers, suppliers and staff: what each
@@ -15,6 +18,7 @@
 namespace korvel {
 
 class Db;
+class Tx;
 
 enum class FieldKind {
     Text,        // stored as typed, at most maxLength characters
@@ -29,6 +33,11 @@ struct RegistryField {
     FieldKind kind = FieldKind::Text;
     Money minimum;
     std::optional<Money> maximum;
+    // When not empty, the only texts the field takes (blanks around removed),
+    // else `badChoice` is shown: a tax rate of "0", "7", "9" or "10".
+    QStringList choices = {};
+    Tr badChoice = {};
+    bool trimmed = false;  // a text stored without its leading and trailing blanks
 };
 
 // One registry table: its key column (the code) and fields, and the messages
@@ -54,6 +63,7 @@ const RegistryTable& supplierTable();
 const RegistryTable& staffTable();
 
 using Record = QHash<QString, QString>;
+using Row = QList<std::pair<QString, QVariant>>;
 
 // The stored row of a key, its numbers as plain text; nullopt when no row has it.
 std::optional<Record> readRecord(Db& db, const RegistryTable& table, const QString& key);
@@ -79,8 +89,11 @@ RegistryOutcome checkRecord(const RegistryTable& table, const Record& record);
 // numbers, a code another row has refused inside the write, and an update
 // that changes no row (another workstation deleted it) a failure. The
 // protected code cannot be changed.
-RegistryOutcome saveRecord(
-    Db& db, const RegistryTable& table, const Record& record, const std::optional<QString>& originalKey);
+// `completeRow`, when given, runs inside the write before the row is stored:
+// it may add the columns the screen does not show, or leave out columns
+// whose stored values must stay.
+RegistryOutcome saveRecord(Db& db, const RegistryTable& table, const Record& record,
+    const std::optional<QString>& originalKey, const std::function<void(Tx&, Row&)>& completeRow = {});
 // Deletes the row of the key; a protected code is refused, and a delete that
 // removes no row is a failure.
 RegistryOutcome deleteRecord(Db& db, const RegistryTable& table, const QString& key);

@@ -114,6 +114,17 @@ struct ReportFigures {
 };
 ReportFigures measureReports(int samples);
 
+// The product registry screen on the data folder's catalogue: opening it,
+// moving from the first to the last product, the search page finding a name
+// as it is typed, and saving an edited product.
+struct ProductScreenFigures {
+    Samples open;
+    Samples last;
+    Samples searchName;
+    Samples save;
+};
+ProductScreenFigures measureProductScreen(int samples);
+
 // The machine, for the results table.
 QStringList machineDescription(const QString& dataFolder);
 

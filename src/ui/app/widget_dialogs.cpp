@@ -1,6 +1,7 @@
 #include "ui/app/widget_dialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -40,6 +41,14 @@ std::optional<QString> WidgetDialogs::inputText(const QString& title, const QStr
 void WidgetDialogs::error(const QString& title, const QString& text)
 {
     QMessageBox::critical(QApplication::activeWindow(), title, text);
+}
+
+std::optional<QString> WidgetDialogs::chooseFile(const QString& title, const QString& filter)
+{
+    const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), title, QString(), filter);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
 }
 
 }  // namespace korvel

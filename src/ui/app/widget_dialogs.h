@@ -12,6 +12,7 @@ public:
     Answer question(const QString& title, const QString& text, Buttons buttons, Answer defaultAnswer) override;
     std::optional<QString> inputText(const QString& title, const QString& prompt, const QString& proposed) override;
     void error(const QString& title, const QString& text) override;
+    std::optional<QString> chooseFile(const QString& title, const QString& filter) override;
 };
 
 }  // namespace korvel

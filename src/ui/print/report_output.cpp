@@ -17,6 +17,24 @@ const Tr kNoPrinter {u"ไม่พบเครื่องพิมพ์ ต�
     u"ບໍ່ພົບເຄື່ອງພິມ ຕ້ອງຕິດຕັ້ງເຄື່ອງພິມກ່ອນ..."_s};
 const Tr kPrintFailed {u"พิมพ์ไม่สำเร็จ..."_s, u"Printing failed..."_s, u"ພິມບໍ່ສຳເລັດ..."_s};
 
+}  // namespace
+
+void ReportOutput::previewSheet(const QString& title, const std::function<bool(QPagedPaintDevice&)>& paint)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setWindowTitle(title);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&paint](QPrinter* target) {
+        if (!paint(*target))
+            inform(kPrintFailed);
+    });
+    dialog.resize(900, 700);
+    dialog.exec();
+}
+
+namespace {
+
 class PrinterOutput final : public ReportOutput {
 public:
     void preview(const PreparedReport& report) override

@@ -2,6 +2,10 @@
 
 #include "ui/print/report.h"
 
+#include <functional>
+
+class QPagedPaintDevice;
+
 namespace korvel {
 
 // Where prepared reports go. The program installs nothing and gets the
@@ -15,6 +19,9 @@ public:
     virtual void preview(const PreparedReport& report) = 0;
     // Prints at once on the default printer; false when there is none or it failed.
     virtual bool print(const PreparedReport& report) = 0;
+    // Shows pages a screen draws itself (a sheet of labels) in the preview
+    // window; `paint` draws every page on the device and says whether it could.
+    virtual void previewSheet(const QString& title, const std::function<bool(QPagedPaintDevice&)>& paint);
 };
 
 // The installed output.

@@ -31,6 +31,7 @@ const Tr kBadGrade {u"เกรดไม่ถูกต้อง..."_s, u"เก
 const Tr kStaffAccounts {u"รหัสพนักงานนี้ ใช้กับผู้ใช้งาน: %1  ต้องการดำเนินการต่อ ?"_s,
     u"This staff code is used by the login accounts: %1  Continue ?"_s, u"ລະຫັດພະນັກງານນີ້ ໃຊ້ກັບຜູ້ໃຊ້: %1  ດຳເນີນການຕໍ່ ?"_s};
 const Tr kRowOf {u"รายการ %1 จาก %2"_s, u"Row %1 of %2"_s, u"ລາຍການ %1 ຈາກ %2"_s};
+const Tr kDataError = sameInAll(u"ข้อมูลผิดพลาด <Data Error>"_s);
 const QStringList kGrades {u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s, u""_s};
 
 Tr withArg(const Tr& text, const QString& value)
@@ -58,7 +59,15 @@ RegistryForm::RegistryForm(RegistryScreen screen, QWidget* parent)
         showRow(-1);
 }
 
-RegistryForm::~RegistryForm() = default;
+RegistryForm::~RegistryForm()
+{
+    // The children outlive this part of the window: their focus leaving as
+    // they close must reach no handler of it.
+    for (QWidget* widget : findChildren<QWidget*>()) {
+        widget->removeEventFilter(this);
+        QObject::disconnect(widget, nullptr, this, nullptr);
+    }
+}
 
 QWidget* RegistryForm::createControl(const RegistryControl& control)
 {
@@ -84,6 +93,15 @@ QWidget* RegistryForm::createControl(const RegistryControl& control)
         widget = combo;
         break;
     }
+    case RegistryControl::Kind::Digit: {
+        auto* line = new QLineEdit(this);
+        line->setMaxLength(1);
+        line->setMaximumWidth(40);
+        connect(line, &QLineEdit::textEdited, this,
+            [this, column = control.column](const QString& text) { digitEdited(column, text); });
+        widget = line;
+        break;
+    }
     case RegistryControl::Kind::Memo: {
         auto* memo = new QPlainTextEdit(this);
         memo->setTabChangesFocus(true);
@@ -101,10 +119,14 @@ void RegistryForm::createLayout()
 {
     m_fieldsPage = new QFrame(this);
     m_fieldsPage->setObjectName(u"PanelFields"_s);
-    auto* grid = new QGridLayout(m_fieldsPage);
+    m_fieldsRow = new QHBoxLayout(m_fieldsPage);
+    m_fieldsRow->setContentsMargins(0, 0, 0, 0);
+    auto* gridPanel = new QWidget(m_fieldsPage);
+    m_fieldsRow->addWidget(gridPanel, 1);
+    auto* grid = new QGridLayout(gridPanel);
     int row = 0;
     for (const RegistryControl& control : m_screen.controls) {
-        auto* label = new QLabel(m_fieldsPage);
+        auto* label = new QLabel(gridPanel);
         label->setObjectName(control.labelName);
         QWidget* widget = createControl(control);
         m_fields.insert(control.column, widget);
@@ -112,11 +134,28 @@ void RegistryForm::createLayout()
         grid->addWidget(label, row, 0);
         grid->addWidget(widget, row, 1);
         if (!control.hintName.isEmpty()) {
-            auto* hint = new QLabel(m_fieldsPage);
+            auto* hint = new QLabel(gridPanel);
             hint->setObjectName(control.hintName);
             hint->setWordWrap(true);
             m_hints.insert(control.column, hint);
             grid->addWidget(hint, row, 2);
+        }
+        if (!control.noteName.isEmpty()) {
+            auto* note = new QLabel(gridPanel);
+            note->setObjectName(control.noteName);
+            grid->addWidget(note, row, 2);
+        }
+        if (control.kind == RegistryControl::Kind::Digit) {
+            auto* list = new QComboBox(gridPanel);
+            list->setObjectName(control.column + u"_list"_s);
+            for (const Tr& item : control.digitItems)
+                list->addItem(caption(item));
+            connect(list, &QComboBox::activated, this, [this, column = control.column](int index) {
+                setFieldText(column, QString::number(index));
+                digitEdited(column, QString::number(index));
+            });
+            m_digitLists.insert(control.column, list);
+            grid->addWidget(list, row, 2);
         }
         ++row;
     }
@@ -143,6 +182,7 @@ void RegistryForm::createLayout()
     navigation->addStretch();
 
     auto* commands = new QHBoxLayout;
+    m_commands = commands;
     const auto button = [&](QPushButton*& target, const QString& name) {
         target = new QPushButton(this);
         target->setObjectName(name);
@@ -203,6 +243,7 @@ void RegistryForm::createLayout()
     layout->addWidget(m_fieldsPage);
     layout->addWidget(m_searchPage, 1);
     layout->addLayout(commands);
+    m_pagesLayout = layout;
     resize(820, 620);
 }
 
@@ -270,9 +311,14 @@ QString RegistryForm::fieldText(const QString& column) const
 void RegistryForm::setFieldText(const QString& column, const QString& text)
 {
     QWidget* widget = m_fields.value(column);
-    if (auto* line = qobject_cast<QLineEdit*>(widget))
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) {
         line->setText(text);
-    else if (auto* combo = qobject_cast<QComboBox*>(widget))
+        if (QComboBox* list = m_digitLists.value(column)) {
+            const int index = text == u"0"_s ? 0 : text == u"1"_s ? 1 : -1;
+            if (index < list->count())
+                list->setCurrentIndex(index);
+        }
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget))
         combo->setEditText(text);
     else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget))
         memo->setPlainText(text);
@@ -290,6 +336,70 @@ void RegistryForm::focusField(const QString& column)
 {
     if (QWidget* widget = m_fields.value(column))
         widget->setFocus();
+}
+
+void RegistryForm::digitEdited(const QString& column, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    if (text != u"0"_s && text != u"1"_s) {
+        inform(kDataError);
+        setFieldText(column, u"1"_s);
+    } else {
+        setFieldText(column, text);
+    }
+    // The screen hears of the change as of an Enter-less edit.
+    digitChanged(column);
+}
+
+QPushButton* RegistryForm::addCommand(const QString& objectName, bool secondRow)
+{
+    auto* button = new QPushButton(this);
+    button->setObjectName(objectName);
+    if (secondRow) {
+        if (!m_moreCommands) {
+            m_moreCommands = new QHBoxLayout;
+            m_moreCommands->addStretch();
+            m_pagesLayout->addLayout(m_moreCommands);
+        }
+        m_moreCommands->insertWidget(m_moreCommands->count() - 1, button);
+        return button;
+    }
+    // Before the stretch and Exit.
+    m_commands->insertWidget(m_commands->count() - 2, button);
+    return button;
+}
+
+void RegistryForm::addSidePanel(QWidget* panel)
+{
+    panel->setParent(m_fieldsPage);
+    m_fieldsRow->addWidget(panel);
+}
+
+void RegistryForm::addPage(QWidget* page)
+{
+    page->setParent(this);
+    m_pagesLayout->insertWidget(m_pagesLayout->indexOf(m_searchPage) + 1, page, 1);
+    page->hide();
+    m_pages.append(page);
+}
+
+void RegistryForm::showPage(QWidget* page)
+{
+    m_searchPage->hide();
+    for (QWidget* other : std::as_const(m_pages)) {
+        if (other != page)
+            other->hide();
+    }
+    m_fieldsPage->setVisible(page == nullptr);
+    if (page)
+        page->show();
+    m_navigator->setEnabled(page == nullptr && m_mode == Mode::Normal);
+}
+
+RegistryOutcome RegistryForm::saveTyped(const Record& record, const std::optional<QString>& originalKey)
+{
+    return korvel::saveRecord(*m_db, *m_screen.table, record, originalKey);
 }
 
 // ---- Rows ----
@@ -311,10 +421,12 @@ void RegistryForm::showCurrent()
         m_row >= 0 ? readRecord(*m_db, *m_screen.table, m_list->key(m_row)) : std::nullopt;
     for (const RegistryControl& control : m_screen.controls)
         setFieldText(control.column, record ? record->value(control.column) : QString());
-    m_position->setText(
-        m_row >= 0 ? caption(withArg(withArg(kRowOf, QString::number(m_row + 1)), QString::number(m_list->rowCount())))
-                   : QString());
+    const Tr& position = m_screen.positionText.th.isNull() ? kRowOf : m_screen.positionText;
+    m_position->setText(m_row >= 0 ? caption(
+                            withArg(withArg(position, QString::number(m_row + 1)), QString::number(m_list->rowCount())))
+                                   : QString());
     updateCommands();
+    recordShown(record);
 }
 
 bool RegistryForm::showKey(const QString& key)
@@ -353,6 +465,8 @@ void RegistryForm::setEditing(bool editing)
     }
     for (QLabel* hint : std::as_const(m_hints))
         hint->setVisible(editing);
+    for (QComboBox* list : std::as_const(m_digitLists))
+        list->setEnabled(editing);
     m_navigator->setEnabled(!editing);
     m_saveButton->setEnabled(editing);
     m_cancelButton->setEnabled(editing);
@@ -362,6 +476,7 @@ void RegistryForm::setEditing(bool editing)
             browsing->setEnabled(!editing);
     }
     updateCommands();
+    editingChanged(editing);
 }
 
 void RegistryForm::updateCommands()
@@ -383,10 +498,18 @@ void RegistryForm::updateCommands()
 
 void RegistryForm::addRecord()
 {
+    startAdd(false);
+}
+
+void RegistryForm::startAdd(bool keepShown)
+{
     const QString shownCredit = m_fields.contains(u"cust_cre"_s) ? fieldText(u"cust_cre"_s) : QString();
+    m_keyBeforeEditing = currentKey();
     m_mode = Mode::Add;
     setEditing(true);
     for (const RegistryControl& control : m_screen.controls) {
+        if (keepShown)
+            break;
         QString value = control.valueOnAdd.isNull() ? u""_s : control.valueOnAdd;
         if (control.kind == RegistryControl::Kind::CreditList) {
             if (m_screen.addKeepsCredit)
@@ -396,6 +519,7 @@ void RegistryForm::addRecord()
         }
         setFieldText(control.column, value);
     }
+    addStarted(keepShown);
     focusField(m_screen.table->keyColumn);
 }
 
@@ -410,8 +534,10 @@ void RegistryForm::editRecord()
     if (m_row < 0)
         return;
     m_editedKey = currentKey();
+    m_keyBeforeEditing = m_editedKey;
     m_mode = Mode::Edit;
     setEditing(true);
+    editStarted();
     const QString keyColumn = m_screen.table->keyColumn;
     auto* key = qobject_cast<QLineEdit*>(m_fields.value(keyColumn));
     if (key && !m_screen.table->protectedKey.isNull() && m_editedKey == m_screen.table->protectedKey) {
@@ -467,12 +593,14 @@ void RegistryForm::saveRecord()
 {
     if (m_mode == Mode::Normal)
         return;
-    const Record record = typedRecord();
+    Record record = typedRecord();
+    completeRecord(record);
     const QString key = record.value(m_screen.table->keyColumn).trimmed();
     if (m_mode == Mode::Edit && key != m_editedKey && !confirmStaffAccounts(m_editedKey, false))
         return;
-    const RegistryOutcome outcome = korvel::saveRecord(
-        *m_db, *m_screen.table, record, m_mode == Mode::Edit ? std::optional<QString>(m_editedKey) : std::nullopt);
+    const std::optional<QString> originalKey =
+        m_mode == Mode::Edit ? std::optional<QString>(m_editedKey) : std::nullopt;
+    const RegistryOutcome outcome = saveTyped(record, originalKey);
     if (!outcome) {
         // The typed values and the editing state stay, so the user can correct them.
         inform(outcome.message);
@@ -480,6 +608,7 @@ void RegistryForm::saveRecord()
             focusField(outcome.column);
         return;
     }
+    recordSaved(outcome.key, originalKey);
     m_mode = Mode::Normal;
     setEditing(false);
     reloadList(outcome.key);
@@ -487,14 +616,17 @@ void RegistryForm::saveRecord()
 
 void RegistryForm::cancelEditing()
 {
-    inform(kCancelled);
+    if (m_screen.cancelInforms)
+        inform(kCancelled);
     m_mode = Mode::Normal;
     if (m_screen.cancelEndsPicker)
         m_pickerFlag = u"0"_s;
+    editingDropped();
     setEditing(false);
     // Another till may have added or deleted rows meanwhile.
     m_list->reload();
-    goToLast();
+    if (!m_screen.cancelReturnsToShown || !showKey(m_keyBeforeEditing))
+        goToLast();
 }
 
 void RegistryForm::deleteRecord()
@@ -531,6 +663,8 @@ void RegistryForm::rereadShownRow()
 void RegistryForm::openSearchPage()
 {
     m_fieldsPage->hide();
+    for (QWidget* page : std::as_const(m_pages))
+        page->hide();
     m_navigator->setEnabled(false);
     // The commands act on the record behind the page: none while it is open.
     for (QPushButton* command : {m_addButton, m_autoButton, m_editButton, m_deleteButton, m_saveButton, m_cancelButton,
@@ -618,6 +752,8 @@ bool RegistryForm::eventFilter(QObject* watched, QEvent* event)
     if (qobject_cast<QPlainTextEdit*>(watched) && (key->modifiers() & Qt::ShiftModifier))
         return false;
     const QString column = m_screen.controls[position].column;
+    if (m_mode != Mode::Normal && enterPressed(column))
+        return true;
     if (m_mode != Mode::Normal && column == m_screen.saveOnEnterColumn) {
         if (column == u"cust_group"_s)
             checkGradeLeft();
@@ -638,6 +774,15 @@ void RegistryForm::keyPressEvent(QKeyEvent* event)
             cancelEditing();
         return;
     }
+    // PgUp and PgDn move through the rows while browsing.
+    if (m_mode == Mode::Normal && m_fieldsPage->isVisible()
+        && (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown)) {
+        if (event->key() == Qt::Key_PageUp)
+            showRow(qMax(0, m_row - 1));
+        else
+            showRow(qMin(m_list->rowCount() - 1, m_row + 1));
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 
@@ -654,6 +799,7 @@ void RegistryForm::closeEvent(QCloseEvent* event)
         m_mode = Mode::Normal;
         if (m_screen.cancelEndsPicker)
             m_pickerFlag = u"0"_s;
+        editingDropped();
         setEditing(false);
     }
     if (m_pickerFlag != u"0"_s && m_row >= 0)

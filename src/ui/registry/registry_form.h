@@ -12,6 +12,8 @@
 
 class QComboBox;
 class QFrame;
+class QHBoxLayout;
+class QVBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -24,12 +26,16 @@ class RegistryListModel;
 
 // How a registry screen shows one field.
 struct RegistryControl {
-    enum class Kind { Line, CreditList, GradeList, Memo };
+    // Digit: one digit ("0" or "1") with a list beside it kept in step; any
+    // other digit typed shows "ข้อมูลผิดพลาด <Data Error>" and puts "1" back.
+    enum class Kind { Line, CreditList, GradeList, Memo, Digit };
     QString column;
     QString labelName;  // object name of its caption
     Kind kind = Kind::Line;
-    QString valueOnAdd;     // what Add puts in; null: empty
-    QString hintName = {};  // object name of the note beside it, if any
+    QString valueOnAdd = {};    // what Add puts in; null: empty
+    QString hintName = {};      // object name of the note beside it shown while editing, if any
+    QString noteName = {};      // object name of a caption beside it always shown, if any
+    QList<Tr> digitItems = {};  // the list of a Digit, item n for digit n
 };
 
 // What makes one registry screen: its table, fields, captions and texts, and
@@ -52,6 +58,9 @@ struct RegistryScreen {
     bool asksForStaffAccounts = false;  // a code named by login accounts asks before it changes or goes
     QString saveOnEnterColumn;          // Enter in this field saves
     std::function<QStringList(Lang)> creditList;
+    Tr positionText;                    // "%1" the row, "%2" the count; null: "รายการ %1 จาก %2"
+    bool cancelInforms = true;          // Cancel says the data was dropped
+    bool cancelReturnsToShown = false;  // Cancel shows the row shown before editing, else the last row
 };
 
 // One registry screen: a page of fields over one table, a navigator, the
@@ -92,20 +101,66 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
+    // ---- For screens that show more than their fields ----
+    Db& db() { return *m_db; }
+    QWidget* field(const QString& column) const { return m_fields.value(column); }
+    QString fieldText(const QString& column) const;
+    void setFieldText(const QString& column, const QString& text);
+    void focusField(const QString& column);
+    // A command button placed before Exit, or in a second row of commands.
+    QPushButton* addCommand(const QString& objectName, bool secondRow = false);
+    // A panel beside the fields, shown with them.
+    void addSidePanel(QWidget* panel);
+    // A page shown in place of the fields (as the search page is).
+    void addPage(QWidget* page);
+    // Shows a page added, or the fields with nullptr.
+    void showPage(QWidget* page);
+    QPushButton* saveButton() const { return m_saveButton; }
+    // Shows the current row again, and the state (after a screen's own
+    // widgets exist: the constructor of this class runs no overrides).
+    void showCurrent();
+    void setEditing(bool editing);
+    // Add; `keepShown` keeps the values shown (Add copy).
+    void startAdd(bool keepShown);
+
+    // Called after a row (or no row) is shown.
+    virtual void recordShown(const std::optional<Record>& record) { Q_UNUSED(record); }
+    // Called when editing starts or ends, after the form set its widgets.
+    virtual void editingChanged(bool editing) { Q_UNUSED(editing); }
+    // Called after Add or Add copy put in their values, and after Edit began.
+    virtual void addStarted(bool copy) { Q_UNUSED(copy); }
+    virtual void editStarted() { }
+    // Adds to the typed record the values kept outside the fields.
+    virtual void completeRecord(Record& record) const { Q_UNUSED(record); }
+    // The save; by default the registry rules' saveRecord.
+    virtual RegistryOutcome saveTyped(const Record& record, const std::optional<QString>& originalKey);
+    // Called after a save committed, before the list is read again.
+    virtual void recordSaved(const QString& key, const std::optional<QString>& originalKey)
+    {
+        Q_UNUSED(key);
+        Q_UNUSED(originalKey);
+    }
+    // Called when an Add or Edit is dropped (Cancel, closing).
+    virtual void editingDropped() { }
+    // A Digit field changed by the user.
+    virtual void digitChanged(const QString& column) { Q_UNUSED(column); }
+    // Enter in a field while editing; true when the screen handled it.
+    virtual bool enterPressed(const QString& column)
+    {
+        Q_UNUSED(column);
+        return false;
+    }
+
 private:
     void createLayout();
     void createModel();
     void configureWidgets();
 
     QWidget* createControl(const RegistryControl& control);
-    QString fieldText(const QString& column) const;
-    void setFieldText(const QString& column, const QString& text);
     Record typedRecord() const;
-    void focusField(const QString& column);
+    void digitEdited(const QString& column, const QString& text);
 
     void showRow(int row);
-    void showCurrent();
-    void setEditing(bool editing);
     void updateCommands();
     void reloadList(const QString& keyToShow);
     void goToLast();
@@ -135,6 +190,12 @@ private:
     QHash<QString, QWidget*> m_fields;
     QList<QWidget*> m_fieldOrder;
     QHash<QString, QLabel*> m_hints;
+    QHash<QString, QComboBox*> m_digitLists;
+    QList<QWidget*> m_pages;
+    QHBoxLayout* m_fieldsRow = nullptr;
+    QHBoxLayout* m_commands = nullptr;
+    QHBoxLayout* m_moreCommands = nullptr;
+    QVBoxLayout* m_pagesLayout = nullptr;
     QPushButton* m_addButton = nullptr;
     QPushButton* m_autoButton = nullptr;
     QPushButton* m_editButton = nullptr;
@@ -163,6 +224,7 @@ private:
     Mode m_mode = Mode::Normal;
     int m_row = -1;
     QString m_editedKey;
+    QString m_keyBeforeEditing;
     QString m_pickerFlag = QStringLiteral("0");
     std::optional<QString> m_handedKey;
 };

@@ -9,9 +9,11 @@
 #include "ui/pos/cpos_quick.h"
 #include "ui/registry/cRef_Cust_Sql.h"
 #include "ui/registry/cRef_Office_Sql.h"
+#include "ui/registry/cRef_Part_Sql.h"
 #include "ui/registry/cRef_Sys_Sql.h"
 #include "ui/registry/cRef_declare.h"
 #include "ui/registry/cfscale.h"
+#include "ui/registry/cfsuit_product.h"
 #include "ui/registry/cref_exc_mon.h"
 #include "ui/reports/cBest_Buy.h"
 #include "ui/reports/cPoint.h"
@@ -62,6 +64,8 @@ QHash<QString, ScreenCommand> screenCommands()
     commands.insert(u"mmrep_out_stock_sn"_s, {[] { return new Trbuy_sale_lod_sn(LotListingMode::Sales); }, false});
     commands.insert(u"mminstock"_s, {[] { return new Tinstock; }, false});
     commands.insert(u"mmoutstock"_s, {[] { return new Tmobile; }, true});
+    commands.insert(u"mmref_product"_s, {[] { return new TRef_Part_Sql; }, false});
+    commands.insert(u"mmproduct_group"_s, {[] { return new Tfsuit_product; }, false});
     commands.insert(u"mmref_customer"_s, {[] { return new TRef_Cust_Sql; }, false});
     commands.insert(u"mmref_supply"_s, {[] { return new TRef_Supply_Sql; }, false});
     commands.insert(u"mmref_sale"_s, {[] { return new TRef_Sale_Sql; }, false});
