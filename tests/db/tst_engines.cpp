@@ -113,6 +113,16 @@ void TestEngines::databaseKind()
     Db db(u"test"_s, folder.databasePath());
     QVERIFY(db.isOpen());
     QCOMPARE(db.engine(), TempDataFolder::onPostgres() ? korvel::Engine::PostgreSQL : korvel::Engine::SQLite);
+    // A line's row id comes back from its insert (the document screens edit lines by it).
+    qint64 first = 0;
+    qint64 second = 0;
+    QVERIFY(db.write({}, [&](Tx& tx) {
+        first = tx.insert(u"invoice1"_s, Row {{u"inv_no"_s, u"X"_s}, {u"pro_no"_s, u""_s}});
+        second = tx.insert(u"invoice1"_s, Row {{u"inv_no"_s, u"X"_s}, {u"pro_no"_s, u""_s}});
+    }));
+    QVERIFY(first > 0);
+    QCOMPARE(second, first + 1);
+    QCOMPARE(db.scalar(u"select max(auto) from invoice1"_s).toLongLong(), second);
 }
 
 void TestEngines::textTooLongIsRefusedOnBothEngines_data()

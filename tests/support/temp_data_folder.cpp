@@ -194,6 +194,17 @@ void TempDataFolder::exec(const QString& sql) const
     QSqlDatabase::removeDatabase(name);
 }
 
+void TempDataFolder::refuseWrites(const QString& name, const QString& event) const
+{
+    if (m_serverDatabase.isEmpty()) {
+        exec(u"create trigger "_s + name + u' ' + event + u" begin select raise(abort, 'refused'); end"_s);
+        return;
+    }
+    exec(u"create or replace function korvel_test_refuse() returns trigger language plpgsql as "
+         u"$$ begin raise exception 'refused'; end $$"_s);
+    exec(u"create trigger "_s + name + u' ' + event + u" for each row execute function korvel_test_refuse()"_s);
+}
+
 void TempDataFolder::setSetting(const QString& column, const QString& value) const
 {
     QString quoted = value;

@@ -32,6 +32,10 @@ public:
 
     // Runs statements on the database (set-up of a test case); fails the test on error.
     void exec(const QString& sql) const;
+    // Makes every write of `event` ("before update of cash on invoice") fail,
+    // as another workstation's lock or a broken disk would: a trigger that
+    // raises an error, in the engine's own form.
+    void refuseWrites(const QString& name, const QString& event) const;
     // Updates one setting of velmsys and the matching shared value if any.
     void setSetting(const QString& column, const QString& value) const;
     // Points the shared values at this folder as start-up does.

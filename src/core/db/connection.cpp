@@ -4,6 +4,7 @@
 #include "core/app/dialog_service.h"
 #include "core/db/database_file.h"
 #include "core/db/file_system.h"
+#include "core/db/schema.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,7 +14,9 @@
 #include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlField>
 
+#include <algorithm>
 #include <atomic>
 #include <sqlite3.h>
 
@@ -387,11 +390,18 @@ QStringList columnsOf(const Row& row)
 qint64 Tx::insert(const QString& table, const Row& row)
 {
     checkTextLengths(m_db, table, row);
+    if (m_db.engine() == Engine::PostgreSQL) {
+        // Qt's driver would ask the server for lastval(), which fails, and so
+        // ends the transaction, after an insert into a table without a row id.
+        const QString rowId = rowIdColumnOf(table);
+        if (rowId.isEmpty()) {
+            exec(insertSql(table, columnsOf(row)), insertBinds(row));
+            return 0;
+        }
+        QSqlQuery query = exec(insertSql(table, columnsOf(row)) + u" returning "_s + rowId, insertBinds(row));
+        return query.next() ? query.value(0).toLongLong() : 0;
+    }
     QSqlQuery query = exec(insertSql(table, columnsOf(row)), insertBinds(row));
-    // Qt's PostgreSQL driver asks the server for lastval(), which fails, and
-    // so ends the transaction, after an insert into a table without a row id.
-    if (m_db.engine() == Engine::PostgreSQL)
-        return 0;
     return query.lastInsertId().toLongLong();
 }
 
@@ -639,8 +649,19 @@ StatementPlan planOf(Db& db, const QString& sql, const Binds& binds)
     StatementPlan plan;
     QStringList steps;
     if (db.engine() == Engine::PostgreSQL) {
+        // The server does not prepare an explain: the values go in as literals,
+        // quoted by the driver, longest names first (:p_sn before :p).
+        QString text = sql;
+        Binds sorted = binds;
+        std::sort(
+            sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+        for (const auto& [name, value] : sorted) {
+            QSqlField field(QString(), value.metaType());
+            field.setValue(value);
+            text.replace(name, db.handle().driver()->formatValue(field));
+        }
         db.scalar(u"set enable_seqscan = off"_s);
-        if (auto query = db.trySelect(u"explain "_s + sql, binds)) {
+        if (auto query = db.trySelect(u"explain "_s + text)) {
             while (query->next())
                 steps << query->value(0).toString();
         }

@@ -83,7 +83,7 @@ public:
     // Runs one statement; throws DbError when it fails.
     QSqlQuery exec(const QString& sql, const Binds& binds = {});
     // "insert into <table> (c1,c2,...) values (:c1,:c2,...)"; returns the new
-    // row id on SQLite, 0 on PostgreSQL.
+    // row id (0 for a table without one).
     qint64 insert(const QString& table, const Row& row);
     // "update <table> set c1=:c1,... <whereSql>"; whereSql binds its own names.
     void update(const QString& table, const Row& values, const QString& whereSql, const Binds& whereBinds = {});

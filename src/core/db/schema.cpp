@@ -3,6 +3,7 @@
 #include "core/db/connection.h"
 
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -173,6 +174,17 @@ QStringList schemaStatements(Engine engine)
             result << inPostgresDialect(statement);
     }
     return result + splitSqlScript(databaseScript(u"schema-postgresql"_s));
+}
+
+QString rowIdColumnOf(const QString& table)
+{
+    static const QHash<QString, QString> columns = [] {
+        QHash<QString, QString> byTable;
+        for (const auto& [name, column] : identityColumns())
+            byTable.insert(name.toLower(), column);
+        return byTable;
+    }();
+    return columns.value(table.toLower());
 }
 
 QStringList identityResyncStatements()

@@ -30,6 +30,10 @@ QStringList splitSqlScript(const QString& script);
 // those in PostgreSQL's.
 QStringList schemaStatements(Engine engine);
 
+// The row id column of a table (auto, que_id), or empty text when it has
+// none: an identity column on PostgreSQL.
+QString rowIdColumnOf(const QString& table);
+
 // After rows with their own row ids have been loaded on PostgreSQL: each
 // identity column continues after the highest id its table holds.
 QStringList identityResyncStatements();
