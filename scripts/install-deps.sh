@@ -5,12 +5,12 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config ccache
-  qt6-base-dev libqt6sql6-sqlite qt6-serialport-dev qt6-l10n-tools
+  qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql qt6-serialport-dev qt6-l10n-tools
   libsodium-dev libsqlite3-dev libzint-dev
   fonts-thai-tlwg fonts-lao fonts-noto-core
 )
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(xvfb xauth xdotool poppler-utils socat imagemagick zbar-tools)
+  packages+=(xvfb xauth xdotool poppler-utils socat imagemagick zbar-tools postgresql)
 fi
 
 missing=()

@@ -237,8 +237,11 @@ void TestNumbering::nextNumber_data()
                                                << QStringList {badCounter.arg(u"ABCD40000x1"_s)} << none << none;
     QTest::newRow("counter a digit short") << u"0"_s << u"ABCD400005"_s << none << u""_s << false
                                            << QStringList {badCounter.arg(u"ABCD400005"_s)} << none << none;
-    QTest::newRow("counter a digit long") << u"0"_s << u"ABCD40000051"_s << none << u""_s << false
-                                          << QStringList {badCounter.arg(u"ABCD40000051"_s)} << none << none;
+    // A counter longer than its column exists only in a file SQLite wrote; the server refuses it.
+    if (!TempDataFolder::onPostgres()) {
+        QTest::newRow("counter a digit long") << u"0"_s << u"ABCD40000051"_s << none << u""_s << false
+                                              << QStringList {badCounter.arg(u"ABCD40000051"_s)} << none << none;
+    }
     QTest::newRow("full series, in English")
         << u"1"_s << u"ABCD4999999"_s << none << u""_s << false
         << QStringList {u"The series ABCD4 is full (ABCD4999999 was its last number), so no new number can be "
@@ -484,9 +487,13 @@ void TestNumbering::resyncAfterDeletion()
     QCOMPARE(::counter(db, u"que_ord_n"_s), counter);
     QCOMPARE(::counter(db, u"que_ord_v"_s), u"ABCD4000050"_s);
     QCOMPARE(::counter(db, u"que_inv_n"_s), u"BILL1000003"_s);
-    QCOMPARE(db.scalar(u"select typeof(que_srv_n) || typeof(que_srv_v) || typeof(que_quo_n) || que_srv_n from que"_s)
-                 .toString(),
-        u"texttexttext"_s);
+    // SQLite keeps whatever type a value is written with; the server's columns are typed.
+    if (!TempDataFolder::onPostgres()) {
+        QCOMPARE(
+            db.scalar(u"select typeof(que_srv_n) || typeof(que_srv_v) || typeof(que_quo_n) || que_srv_n from que"_s)
+                .toString(),
+            u"texttexttext"_s);
+    }
 
     const NumberPlan plan = korvel::planNextNumber(db, 3);
     if (next.isEmpty()) {

@@ -391,13 +391,12 @@ void TestStock::sumsUseTheStockIndexes()
     korvel::Binds binds {{u":mPro_No"_s, u"P"_s}};
     if (statement.contains(u":p_sn"_s))
         binds.append({u":p_sn"_s, u"L1"_s});
-    QSqlQuery plan = db.select(u"explain query plan "_s + statement, binds);
-    QString detail;
-    while (plan.next())
-        detail += plan.value(3).toString() + u"; "_s;
-    QVERIFY2((detail.contains(u"_stock"_s) || detail.contains(u"PRIMARY KEY"_s)) && !detail.contains(u"SCAN"_s)
-                 && !detail.contains(u"TEMP B-TREE"_s),
-        qPrintable(detail));
+    const korvel::StatementPlan plan = korvel::planOf(db, statement, binds);
+    const QString& detail = plan.detail;
+    // The stock index of the lines, or the key of stock_lot (PRIMARY KEY on SQLite, stock_lot_pkey on PostgreSQL).
+    const bool throughIndex =
+        detail.contains(u"_stock"_s) || detail.contains(u"PRIMARY KEY"_s) || detail.contains(u"_pkey"_s);
+    QVERIFY2(throughIndex && !plan.readsWholeTable && !plan.sorts, qPrintable(detail));
 }
 
 namespace {

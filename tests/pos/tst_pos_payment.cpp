@@ -370,8 +370,7 @@ void TestPosPayment::failedPaymentStaysOnTheCashPage()
 {
     TempDataFolder folder;
     addPricedProduct(folder, u"P130"_s, u"130"_s);
-    folder.exec(u"create trigger refuse_payment before update of cash on invoice "
-                u"begin select raise(abort, 'refused'); end"_s);
+    folder.refuseWrites(u"refuse_payment"_s, u"before update of cash on invoice"_s);
     ScriptedDialogs dialogs;
     TillDriver till(dialogs);
     billToCashPage(till, dialogs, {u"P130"_s});
@@ -709,12 +708,10 @@ void TestPosPayment::deleteBill_data()
 {
     QTest::addColumn<QString>("langque");
     QTest::addColumn<QString>("how");        // "Esc" or the button's name
-    QTest::addColumn<QString>("refuse");     // a trigger that makes a write fail
+    QTest::addColumn<QString>("refuse");     // the writes that fail (refuseWrites)
     QTest::addColumn<QStringList>("texts");  // every box, the question first
-    const QString refuse = u"create trigger refuse before delete on invoice "
-                           u"begin select raise(abort, 'refused'); end"_s;
-    const QString refuseCounters = u"create trigger refuse before update on que "
-                                   u"begin select raise(abort, 'refused'); end"_s;
+    const QString refuse = u"before delete on invoice"_s;
+    const QString refuseCounters = u"before update on que"_s;
     QTest::newRow("Thai, Esc") << u"0"_s << u"Esc"_s << QString()
                                << QStringList {u"ยืนยันการลบใบสำคัญ .. "_s, u"ลบข้อมูลแล้ว..."_s};
     QTest::newRow("English, button") << u"1"_s << u"Button14"_s << QString()
@@ -750,7 +747,7 @@ void TestPosPayment::deleteBill()
     till.sell(u"P1"_s);
     till.sell(u"P1"_s);
     if (!refuse.isEmpty())
-        folder.exec(refuse);
+        folder.refuseWrites(u"refuse"_s, refuse);
     dialogs.clear();
 
     dialogs.answers.enqueue(Answer::Yes);
@@ -760,7 +757,7 @@ void TestPosPayment::deleteBill()
         till.click(how);
 
     QCOMPARE(dialogs.texts(), texts);
-    const bool countersKept = refuse.contains(u" on que "_s);
+    const bool countersKept = refuse.endsWith(u" on que"_s);
     if (!refuse.isEmpty() && !countersKept) {
         // Nothing is deleted and the bill stays open as it was.
         QVERIFY(till.screen().bill().isOpen());

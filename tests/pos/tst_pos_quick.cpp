@@ -963,12 +963,11 @@ void TestPosQuick::failedWriteLeavesStoredAndShownAlike()
     QFETCH(QString, message);
     TempDataFolder folder;
     folder.setSetting(u"auto_mix"_s, u"1"_s);
-    const QString refuse = u"create trigger refuse "_s + trigger + u" begin select raise(abort, 'locked'); end"_s;
     ScriptedDialogs dialogs;
     TillDriver till(dialogs);
 
     if (action == u"start"_s) {
-        folder.exec(refuse);
+        folder.refuseWrites(u"refuse"_s, trigger);
         till.startWalkIn();
         QCOMPARE(dialogs.lastText(), message);
         QCOMPARE(count(u"select count(*) from invoice"_s), 0);
@@ -984,7 +983,7 @@ void TestPosQuick::failedWriteLeavesStoredAndShownAlike()
     till.sell(kMamaTomYum, u"5"_s);
     const QList<StoredLine> before = storedLines(kFirstBill);
     const Money sumBefore = sumTotalOf(kFirstBill);
-    folder.exec(refuse);
+    folder.refuseWrites(u"refuse"_s, trigger);
     dialogs.clear();
 
     if (action == u"line"_s) {
@@ -1033,7 +1032,9 @@ void TestPosQuick::databaseThatMayNotBeWritten()
     TillDriver till(dialogs);
     for (const QString& name : QSqlDatabase::connectionNames()) {
         if (name.startsWith(u"Tpos_quick#"_s))
-            QVERIFY(QSqlQuery(QSqlDatabase::database(name)).exec(u"PRAGMA query_only = 1"_s));
+            QVERIFY(QSqlQuery(QSqlDatabase::database(name))
+                        .exec(TempDataFolder::onPostgres() ? u"set default_transaction_read_only = on"_s
+                                                           : u"PRAGMA query_only = 1"_s));
     }
     dialogs.inputs.enqueue(u"000500"_s);
     dialogs.inputs.enqueue(u"000500"_s);
@@ -1052,9 +1053,10 @@ void TestPosQuick::databaseThatMayNotBeWritten()
     QCOMPARE(asked, 1);
     QCOMPARE(said.size(), 2);
     for (const QString& text : said) {
-        QVERIFY2(text.startsWith(u"Cannot save: the database %1 or its folder may not be written"_s.arg(
-                     QDir::toNativeSeparators(folder.databasePath()))),
-            qPrintable(text));
+        const QString expected = TempDataFolder::onPostgres()
+                                     ? u"Cannot save: the server does not let this user write the database %1"_s
+                                     : u"Cannot save: the database %1 or its folder may not be written"_s;
+        QVERIFY2(text.startsWith(expected.arg(QDir::toNativeSeparators(folder.databasePath()))), qPrintable(text));
     }
     QCOMPARE(count(u"select count(*) from invoice"_s), 0);
     QVERIFY(!till.screen().bill().isOpen());

@@ -15,13 +15,27 @@ class TempDataFolder {
 public:
     enum class Content { Seed, Demo };
     explicit TempDataFolder(Content content = Content::Demo);
+    ~TempDataFolder();
+    TempDataFolder(const TempDataFolder&) = delete;
+    TempDataFolder& operator=(const TempDataFolder&) = delete;
+
+    // Whether the suite runs on the test run's PostgreSQL cluster
+    // (KORVEL_TEST_POSTGRES): each folder then names a database of its own
+    // there, copied from a template built once per process.
+    static bool onPostgres();
 
     bool isValid() const { return m_valid; }
     QString path() const;  // with a trailing '/'
+    // The database APP_PROVIDER.txt names: the folder's data.s3db, or the
+    // address of the folder's database on the PostgreSQL cluster.
     QString databasePath() const;
 
     // Runs statements on the database (set-up of a test case); fails the test on error.
     void exec(const QString& sql) const;
+    // Makes every write of `event` ("before update of cash on invoice") fail,
+    // as another workstation's lock or a broken disk would: a trigger that
+    // raises an error, in the engine's own form.
+    void refuseWrites(const QString& name, const QString& event) const;
     // Updates one setting of velmsys and the matching shared value if any.
     void setSetting(const QString& column, const QString& value) const;
     // Points the shared values at this folder as start-up does.
@@ -29,6 +43,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    QString m_serverDatabase;  // on PostgreSQL
     bool m_valid = false;
 };
 

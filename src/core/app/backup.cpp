@@ -1,6 +1,8 @@
 #include "core/app/backup.h"
 
 #include "core/db/database_file.h"
+#include "core/db/engine.h"
+#include "core/db/server_backup.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,12 +18,13 @@ using namespace Qt::StringLiterals;
 namespace korvel {
 namespace {
 
-// The daily copies of a backup folder, newest first.
-QFileInfoList dailyCopies(const QString& folder)
+// The daily copies of a backup folder, newest first: ".s3db" files, or
+// ".dump" files of a server.
+QFileInfoList dailyCopies(const QString& folder, const QString& suffix = u".s3db"_s)
 {
-    static const QRegularExpression daily(u"^data\\d{4}\\.s3db$"_s);
+    const QRegularExpression daily(u"^data\\d{4}"_s + QRegularExpression::escape(suffix) + u'$');
     QFileInfoList copies;
-    const QFileInfoList files = QDir(folder).entryInfoList({u"data*.s3db"_s}, QDir::Files, QDir::Time);
+    const QFileInfoList files = QDir(folder).entryInfoList({u"data*"_s + suffix}, QDir::Files, QDir::Time);
     for (const QFileInfo& file : files) {
         if (daily.match(file.fileName()).hasMatch())
             copies << file;
@@ -29,9 +32,9 @@ QFileInfoList dailyCopies(const QString& folder)
     return copies;
 }
 
-void removeOldCopies(const QString& folder)
+void removeOldCopies(const QString& folder, const QString& suffix = u".s3db"_s)
 {
-    const QFileInfoList copies = dailyCopies(folder);
+    const QFileInfoList copies = dailyCopies(folder, suffix);
     for (qsizetype i = kBackupDaysKept; i < copies.size(); ++i)
         QFile::remove(copies[i].absoluteFilePath());
 }
@@ -102,6 +105,42 @@ QString backupFilePath(const QString& dataFolder, QDate date)
     return QDir(dataFolder).filePath(u"backup/data"_s + backupKey(date) + u".s3db"_s);
 }
 
+QString serverBackupFilePath(const QString& dataFolder, QDate date)
+{
+    return QDir(dataFolder).filePath(u"backup/data"_s + backupKey(date) + u".dump"_s);
+}
+
+namespace {
+
+ClosingBackup makeServerBackup(const QString& address, const QString& dataFolder, QDate date)
+{
+    ClosingBackup backup;
+    backup.attempted = true;
+    if (serverDumpProgram().isEmpty()) {
+        backup.notice = Tr {
+            u"ฐานข้อมูลอยู่ที่เครื่องแม่ข่าย %1 และเครื่องนี้ไม่มีโปรแกรม pg_dump จึงไม่ได้สำรองข้อมูลไว้ที่เครื่องนี้\nการสำรองข้อมูลของเครื่องแม่ข่ายเองจึงเป็นสำเนาที่ใช้ได้"_s
+                .arg(address),
+            u"The database is on the server %1 and this computer has no pg_dump, so no copy was made here.\nThe server's own backup applies."_s
+                .arg(address),
+            u"ຖານຂໍ້ມູນຢູ່ທີ່ເຄື່ອງແມ່ຂ່າຍ %1 ແລະ ເຄື່ອງນີ້ບໍ່ມີໂປຣແກຣມ pg_dump ຈຶ່ງບໍ່ໄດ້ສຳຮອງຂໍ້ມູນໄວ້ທີ່ເຄື່ອງນີ້\nການສຳຮອງຂໍ້ມູນຂອງເຄື່ອງແມ່ຂ່າຍເອງຈຶ່ງເປັນສຳເນົາທີ່ໃຊ້ໄດ້"_s
+                .arg(address)};
+        return backup;
+    }
+    backup.target = serverBackupFilePath(dataFolder, date);
+    const QString error = dumpServerDatabase(address, dataFolder, backup.target);
+    backup.ok = error.isEmpty();
+    if (backup.ok) {
+        removeOldCopies(QFileInfo(backup.target).absolutePath(), u".dump"_s);
+        return backup;
+    }
+    const QString target = QDir::toNativeSeparators(backup.target);
+    backup.failure = Tr {u"สำรองข้อมูลไม่สำเร็จ... "_s + target + u'\n' + error,
+        u"Backup failed... "_s + target + u'\n' + error, u"ສຳຮອງຂໍ້ມູນບໍ່ສຳເລັດ... "_s + target + u'\n' + error};
+    return backup;
+}
+
+}  // namespace
+
 BackupResult backupDatabase(const QString& databasePath, const QString& targetPath)
 {
     BackupResult result;
@@ -156,6 +195,8 @@ QString newestBackup(const QString& dataFolder)
 
 ClosingBackup makeClosingBackup(const QString& databasePath, const QString& dataFolder, QDate date)
 {
+    if (isServerAddress(databasePath))
+        return makeServerBackup(databasePath, dataFolder, date);
     ClosingBackup backup;
     if (databasePath.isEmpty() || !QFileInfo(databasePath).isFile())
         return backup;  // no database was found at start-up: nothing to copy
@@ -193,6 +234,22 @@ Tr backupAdvice(const QString& databasePath, const QString& dataFolder, const Cl
     const QString folder = QDir::toNativeSeparators(QDir(dataFolder).filePath(u"backup"_s));
     if (backup.damaged)
         return {};
+    if (isServerAddress(databasePath)) {
+        if (!backup.ok)
+            return {};  // the notice or the failure said it
+        const QString copy = QDir::toNativeSeparators(backup.target);
+        return Tr {
+            u"*** การ Backup ข้อมูล\nโปรแกรมสำเนาฐานข้อมูลของเครื่องแม่ข่ายไว้แล้วที่\n%1\nให้คัดลอกแฟ้มนี้ (หรือทั้งโฟลเดอร์ %2) "
+            u"ไปเก็บไว้ที่อื่นเป็นประจำ\n"
+            u"การนำกลับมาใช้: ปิดโปรแกรม Korvel ทุกเครื่อง แล้วให้ผู้ดูแลเครื่องแม่ข่ายใช้ pg_restore กับแฟ้มนี้"_s.arg(copy, folder),
+            u"*** Backup Data\nKorvel has copied the server's database to\n%1\nKeep it elsewhere by copying it (or the "
+            u"whole folder %2) regularly.\n"
+            u"To restore: close Korvel on every computer, then have whoever manages the server load it with pg_restore."_s
+                .arg(copy, folder),
+            u"ການ Backup ຂໍ້ມູນ\nໂປຣແກຣມສຳເນົາຖານຂໍ້ມູນຂອງເຄື່ອງແມ່ຂ່າຍໄວ້ແລ້ວທີ່\n%1\nໃຫ້ສຳເນົາແຟ້ມນີ້ (ຫຼື ທັງໂຟນເດີ %2) "
+            u"ໄປເກັບໄວ້ບ່ອນອື່ນເປັນປະຈຳ\n"
+            u"ການນຳກັບມາໃຊ້: ປິດໂປຣແກຣມ Korvel ທຸກເຄື່ອງ ແລ້ວໃຫ້ຜູ້ດູແລເຄື່ອງແມ່ຂ່າຍໃຊ້ pg_restore ກັບແຟ້ມນີ້"_s.arg(copy, folder)};
+    }
     if (!backup.ok) {
         return Tr {
             u"*** การ Backup ข้อมูล\nวันนี้ยังไม่มีสำเนาสำรอง\nปิดโปรแกรม Korvel ทุกเครื่องก่อน แล้วคัดลอกแฟ้ม\n%1\nไปเก็บไว้ที่อื่น เช่น FlashDrive"_s

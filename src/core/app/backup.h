@@ -12,6 +12,8 @@ QString backupKey(QDate date);
 
 // backup/data<ddmm>.s3db in the data folder.
 QString backupFilePath(const QString& dataFolder, QDate date);
+// backup/data<ddmm>.dump: the copy of a database on a server.
+QString serverBackupFilePath(const QString& dataFolder, QDate date);
 
 // How many of the newest daily copies the backup folder keeps.
 constexpr int kBackupDaysKept = 7;
@@ -35,12 +37,16 @@ QString newestBackup(const QString& dataFolder);
 
 // The backup at closing: the database of the run into today's file. What to
 // show: `ok` with the file written, or the failure in the screen language.
+// A database on a PostgreSQL server is copied with pg_dump's custom format
+// into backup/data<ddmm>.dump when this computer has pg_dump; without it
+// nothing is copied and `notice` says that the server's own backup applies.
 struct ClosingBackup {
     bool attempted = false;  // false: no database was found at start-up
     bool ok = false;
     bool damaged = false;  // the database failed the copy's check
     QString target;
     Tr failure;
+    Tr notice;  // not a failure: why no copy was made here
 };
 ClosingBackup makeClosingBackup(const QString& databasePath, const QString& dataFolder, QDate date);
 

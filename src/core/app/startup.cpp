@@ -7,6 +7,8 @@
 #include "core/db/connection.h"
 #include "core/db/data_folder_setup.h"
 #include "core/db/database_file.h"
+#include "core/db/engine.h"
+#include "core/db/schema.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,7 +127,8 @@ Tr cannotWriteMessage(WriteFailure failure, const QString& path)
             u"newest copy from the backup folder."_s.arg(file),
             u"ຖານຂໍ້ມູນ %1 ເສຍຫາຍ ບັນທຶກບໍ່ໄດ້ ປິດໂປຣແກຣມ Korvel ທຸກເຄື່ອງ ແລ້ວນຳສຳເນົາສຳຮອງລ່າສຸດໃນໂຟນເດີ backup ກັບມາໃຊ້"_s.arg(file)};
     case WriteFailure::None:
-    case WriteFailure::Other: break;
+    case WriteFailure::Other:
+    case WriteFailure::TextTooLong: break;
     }
     return {};
 }
@@ -153,21 +156,34 @@ StartupResult loadSharedValues(AppState& state, const QString& dataFolder)
                        + nextStepAdvice(dataFolder, {});
         return result;
     }
-    dbPath = QDir::fromNativeSeparators(dbPath);
-    if (!dbPath.isEmpty() && QFileInfo(dbPath).isRelative())
-        dbPath = QDir(dataFolder).absoluteFilePath(dbPath);
+    const Engine engine = engineOf(dbPath);
+    if (engine == Engine::SQLite) {
+        dbPath = QDir::fromNativeSeparators(dbPath);
+        if (!dbPath.isEmpty() && QFileInfo(dbPath).isRelative())
+            dbPath = QDir(dataFolder).absoluteFilePath(dbPath);
+    }
     state.db_path = dbPath;
 
     setDefaults(state);
+    state.db_kind = dbKindOf(engine);
 
-    if (const DatabaseInspection found = inspectDatabaseFile(dbPath); found.state != DatabaseFileState::Ready) {
-        result.error = databaseProblem(dbPath, providerPath, found) + nextStepAdvice(dataFolder, dbPath);
-        return result;
+    if (engine == Engine::SQLite) {
+        if (const DatabaseInspection found = inspectDatabaseFile(dbPath); found.state != DatabaseFileState::Ready) {
+            result.error = databaseProblem(dbPath, providerPath, found) + nextStepAdvice(dataFolder, dbPath);
+            return result;
+        }
     }
     Db db(u"startup"_s, dbPath);
     if (!db.isOpen()) {
         result.error = u"เปิดฐานข้อมูล %1 ไม่ได้\nCannot open %1: %2"_s.arg(native(dbPath), db.openError());
         return result;
+    }
+    if (engine == Engine::PostgreSQL) {
+        if (const QStringList missing = missingTables(db); !missing.isEmpty()) {
+            result.error =
+                u"ฐานข้อมูล %1 ไม่มีตาราง %2\nThe database %1 lacks the tables %2"_s.arg(dbPath, missing.join(u", "_s));
+            return result;
+        }
     }
 
     if (auto query = db.trySelect(u" select of_no, of_name , of_add1, of_add2, langque, lang_bill from velmsys "_s);

@@ -4,6 +4,7 @@
 #include "core/app/dialog_service.h"
 #include "core/db/database_file.h"
 #include "core/db/file_system.h"
+#include "core/db/schema.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,8 +12,11 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
+#include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlField>
 
+#include <algorithm>
 #include <atomic>
 #include <sqlite3.h>
 
@@ -86,8 +90,8 @@ QString walHeldMessage(const QString& databasePath)
            u"rollback journal."_s.arg(QDir::toNativeSeparators(databasePath));
 }
 
-// By the engine's primary result code (the low byte of an extended one).
-WriteFailure writeFailureOf(int engineCode)
+// By SQLite's primary result code (the low byte of an extended one).
+WriteFailure sqliteFailureOf(int engineCode)
 {
     switch (engineCode & 0xff) {
     case SQLITE_FULL: return WriteFailure::DiskFull;
@@ -100,10 +104,160 @@ WriteFailure writeFailureOf(int engineCode)
     }
 }
 
+// By PostgreSQL's SQLSTATE.
+WriteFailure serverFailureOf(const QString& sqlState)
+{
+    if (sqlState == u"53100"_s)  // disk_full
+        return WriteFailure::DiskFull;
+    if (sqlState == u"42501"_s || sqlState == u"25006"_s)  // insufficient_privilege, read_only_sql_transaction
+        return WriteFailure::NoPermission;
+    if (sqlState == u"XX001"_s || sqlState == u"XX002"_s)  // data_corrupted, index_corrupted
+        return WriteFailure::Damaged;
+    if (sqlState == u"22001"_s)  // string_data_right_truncation
+        return WriteFailure::TextTooLong;
+    return WriteFailure::Other;
+}
+
+Engine engineOfDriver(const QSqlQuery& query)
+{
+    return query.driver() && query.driver()->dbmsType() == QSqlDriver::PostgreSQL ? Engine::PostgreSQL : Engine::SQLite;
+}
+
+// The number of characters of a text as the engines count them (code
+// points, not UTF-16 units).
+qsizetype characterCount(const QString& text)
+{
+    qsizetype count = text.size();
+    for (const QChar c : text) {
+        if (c.isLowSurrogate())
+            --count;
+    }
+    return count;
+}
+
+// The declared lengths of the text columns of each database, by "table.column".
+QMutex textLimitsMutex;
+QHash<QString, QHash<QString, int>>& textLimitsByDatabase()
+{
+    static QHash<QString, QHash<QString, int>> limits;
+    return limits;
+}
+
+// "VARCHAR(15)" -> 15; 0 for a type without a length.
+int declaredLength(const QString& type)
+{
+    static const QRegularExpression length(
+        u"^\\s*(?:VARCHAR|CHARACTER VARYING|CHAR|CHARACTER)\\s*\\(\\s*(\\d+)\\s*\\)"_s,
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = length.match(type);
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+QHash<QString, int> readTextLimits(const QSqlDatabase& db, Engine engine)
+{
+    QHash<QString, int> limits;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (engine == Engine::PostgreSQL) {
+        if (query.exec(u"select table_name, column_name, character_maximum_length from information_schema.columns "
+                       u"where table_schema = current_schema() and character_maximum_length is not null"_s)) {
+            while (query.next())
+                limits.insert(query.value(0).toString().toLower() + u'.' + query.value(1).toString().toLower(),
+                    query.value(2).toInt());
+        }
+        return limits;
+    }
+    QStringList tables;
+    if (query.exec(u"select name from sqlite_master where type = 'table'"_s)) {
+        while (query.next())
+            tables << query.value(0).toString();
+    }
+    query.finish();
+    for (const QString& table : tables) {
+        if (!isIdentifier(table))
+            continue;
+        if (query.exec(u"pragma table_info("_s + table + u')')) {
+            while (query.next()) {
+                if (const int length = declaredLength(query.value(2).toString()); length > 0)
+                    limits.insert(table.toLower() + u'.' + query.value(1).toString().toLower(), length);
+            }
+        }
+        query.finish();
+    }
+    return limits;
+}
+
+// Refuses a text longer than its column before the engine sees it: SQLite
+// would keep it whole, PostgreSQL would refuse it, and the shop must get the
+// same answer from both.
+void checkTextLengths(Db& db, const QString& table, const Row& row)
+{
+    for (const auto& [column, value] : row) {
+        if (value.typeId() != QMetaType::QString)
+            continue;
+        const int limit = db.textLimit(table, column);
+        const qsizetype length = characterCount(value.toString());
+        if (limit > 0 && length > limit)
+            throw DbError(u"the text for %1.%2 has %3 characters; the column holds %4"_s.arg(table, column)
+                              .arg(length)
+                              .arg(limit),
+                WriteFailure::TextTooLong, u"%1.%2 (%3)"_s.arg(table, column).arg(limit));
+    }
+}
+
+}  // namespace
+
+WriteFailure writeFailureOf(const QSqlError& error, Engine engine)
+{
+    if (engine == Engine::PostgreSQL)
+        return serverFailureOf(error.nativeErrorCode());
+    return sqliteFailureOf(error.nativeErrorCode().toInt());
+}
+
+namespace {
+
+// The same failures on a database server, which the shop cannot mend at
+// this computer: whoever manages the server can.
+std::optional<Tr> serverFailureMessage(WriteFailure failure, const QString& address)
+{
+    switch (failure) {
+    case WriteFailure::DiskFull:
+        return Tr {
+            u"บันทึกไม่ได้ เพราะดิสก์ของเครื่องแม่ข่ายที่เก็บฐานข้อมูล %1 เต็ม\nให้ผู้ดูแลเครื่องแม่ข่ายเพิ่มที่ว่าง แล้วลองใหม่อีกครั้ง"_s.arg(address),
+            u"Cannot save: the disk of the server that holds the database %1 is full.\nHave whoever manages the server free some space, then try again."_s
+                .arg(address),
+            u"ບັນທຶກບໍ່ໄດ້ ເພາະດິສຂອງເຄື່ອງແມ່ຂ່າຍທີ່ເກັບຖານຂໍ້ມູນ %1 ເຕັມ\nໃຫ້ຜູ້ດູແລເຄື່ອງແມ່ຂ່າຍເພີ່ມບ່ອນຫວ່າງ ແລ້ວລອງໃໝ່ອີກຄັ້ງ"_s.arg(address)};
+    case WriteFailure::NoPermission:
+        return Tr {
+            u"บันทึกไม่ได้ เพราะเครื่องแม่ข่ายไม่ให้ผู้ใช้นี้เขียนฐานข้อมูล %1 (อ่านได้อย่างเดียว หรือไม่มีสิทธิ์)\nให้ผู้ดูแลเครื่องแม่ข่ายให้สิทธิ์เขียน แล้วเปิดโปรแกรมใหม่"_s
+                .arg(address),
+            u"Cannot save: the server does not let this user write the database %1 (read-only, or no permission).\nHave whoever manages the server grant the right, then start the program again."_s
+                .arg(address),
+            u"ບັນທຶກບໍ່ໄດ້ ເພາະເຄື່ອງແມ່ຂ່າຍບໍ່ໃຫ້ຜູ້ໃຊ້ນີ້ຂຽນຖານຂໍ້ມູນ %1 (ອ່ານໄດ້ຢ່າງດຽວ ຫຼື ບໍ່ມີສິດ)\nໃຫ້ຜູ້ດູແລເຄື່ອງແມ່ຂ່າຍໃຫ້ສິດຂຽນ ແລ້ວເປີດໂປຣແກຣມໃໝ່"_s
+                .arg(address)};
+    case WriteFailure::Damaged:
+        return Tr {
+            u"บันทึกไม่ได้ เพราะเครื่องแม่ข่ายแจ้งว่าฐานข้อมูล %1 เสียหาย\nปิดโปรแกรม Korvel ทุกเครื่อง แล้วให้ผู้ดูแลเครื่องแม่ข่ายนำสำเนาสำรองล่าสุดกลับมาใช้"_s
+                .arg(address),
+            u"Cannot save: the server reports that the database %1 is damaged.\nClose Korvel on every computer and have whoever manages the server restore its newest backup."_s
+                .arg(address),
+            u"ບັນທຶກບໍ່ໄດ້ ເພາະເຄື່ອງແມ່ຂ່າຍແຈ້ງວ່າຖານຂໍ້ມູນ %1 ເສຍຫາຍ\nປິດໂປຣແກຣມ Korvel ທຸກເຄື່ອງ ແລ້ວໃຫ້ຜູ້ດູແລເຄື່ອງແມ່ຂ່າຍນຳສຳເນົາສຳຮອງລ່າສຸດກັບມາໃຊ້"_s
+                .arg(address)};
+    case WriteFailure::None:
+    case WriteFailure::Other:
+    case WriteFailure::TextTooLong: break;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Tr writeFailureMessage(const WriteResult& result, const Tr& screenMessage, const QString& databasePath)
 {
+    if (isServerAddress(databasePath)) {
+        if (const std::optional<Tr> message = serverFailureMessage(result.failure, databasePath))
+            return *message;
+    }
     const QString file = QDir::toNativeSeparators(databasePath);
     switch (result.failure) {
     case WriteFailure::DiskFull:
@@ -127,6 +281,19 @@ Tr writeFailureMessage(const WriteResult& result, const Tr& screenMessage, const
                 .arg(file),
             u"ບັນທຶກບໍ່ໄດ້ ເພາະຖານຂໍ້ມູນ %1 ເສຍຫາຍ\nປິດໂປຣແກຣມ Korvel ທຸກເຄື່ອງ ແລ້ວນຳສຳເນົາສຳຮອງລ່າສຸດໃນໂຟນເດີ backup ກັບມາໃຊ້"_s.arg(
                 file)};
+    case WriteFailure::TextTooLong: {
+        // subject: "table.column (length)"; the engine's own refusal names no column.
+        const QString column = result.subject.section(u' ', 0, 0);
+        const QString length = result.subject.section(u'(', 1).chopped(result.subject.isEmpty() ? 0 : 1);
+        if (column.isEmpty())
+            return Tr {u"บันทึกไม่ได้ เพราะมีข้อความที่ยาวเกินช่องที่เก็บ\nแก้ข้อความให้สั้นลง แล้วลองใหม่อีกครั้ง"_s,
+                u"Cannot save: a text is longer than its field holds.\nShorten it, then try again."_s,
+                u"ບັນທຶກບໍ່ໄດ້ ເພາະມີຂໍ້ຄວາມທີ່ຍາວເກີນຊ່ອງທີ່ເກັບ\nແກ້ຂໍ້ຄວາມໃຫ້ສັ້ນລົງ ແລ້ວລອງໃໝ່ອີກຄັ້ງ"_s};
+        return Tr {u"บันทึกไม่ได้ เพราะข้อความของ %1 ยาวเกิน %2 ตัวอักษร\nแก้ข้อความให้สั้นลง แล้วลองใหม่อีกครั้ง"_s.arg(column, length),
+            u"Cannot save: the text for %1 is longer than its %2 characters.\nShorten it, then try again."_s.arg(
+                column, length),
+            u"ບັນທຶກບໍ່ໄດ້ ເພາະຂໍ້ຄວາມຂອງ %1 ຍາວເກີນ %2 ຕົວອັກສອນ\nແກ້ຂໍ້ຄວາມໃຫ້ສັ້ນລົງ ແລ້ວລອງໃໝ່ອີກຄັ້ງ"_s.arg(column, length)};
+    }
     case WriteFailure::None:
     case WriteFailure::Other: break;
     }
@@ -143,7 +310,7 @@ QString networkMarkPath(const QString& databasePath)
     return databasePath + u"-network"_s;
 }
 
-bool runStatement(QSqlQuery& query, const QString& sql, const Binds& binds, QString* error, int* engineCode)
+bool runStatement(QSqlQuery& query, const QString& sql, const Binds& binds, QString* error, WriteFailure* failure)
 {
     bool ok = true;
     if (binds.isEmpty()) {
@@ -158,8 +325,8 @@ bool runStatement(QSqlQuery& query, const QString& sql, const Binds& binds, QStr
     }
     if (!ok && error)
         *error = query.lastError().text() + u" ["_s + sql.simplified() + u']';
-    if (!ok && engineCode)
-        *engineCode = query.lastError().nativeErrorCode().toInt();
+    if (!ok && failure)
+        *failure = writeFailureOf(query.lastError(), engineOfDriver(query));
     return ok;
 }
 
@@ -170,9 +337,9 @@ QSqlQuery Tx::exec(const QString& sql, const Binds& binds)
     QSqlQuery query(m_db.handle());
     query.setForwardOnly(true);
     QString error;
-    int code = 0;
-    if (!runStatement(query, sql, binds, &error, &code))
-        throw DbError(error, code);
+    WriteFailure failure = WriteFailure::Other;
+    if (!runStatement(query, sql, binds, &error, &failure))
+        throw DbError(error, failure);
     return query;
 }
 
@@ -222,6 +389,18 @@ QStringList columnsOf(const Row& row)
 
 qint64 Tx::insert(const QString& table, const Row& row)
 {
+    checkTextLengths(m_db, table, row);
+    if (m_db.engine() == Engine::PostgreSQL) {
+        // Qt's driver would ask the server for lastval(), which fails, and so
+        // ends the transaction, after an insert into a table without a row id.
+        const QString rowId = rowIdColumnOf(table);
+        if (rowId.isEmpty()) {
+            exec(insertSql(table, columnsOf(row)), insertBinds(row));
+            return 0;
+        }
+        QSqlQuery query = exec(insertSql(table, columnsOf(row)) + u" returning "_s + rowId, insertBinds(row));
+        return query.next() ? query.value(0).toLongLong() : 0;
+    }
     QSqlQuery query = exec(insertSql(table, columnsOf(row)), insertBinds(row));
     return query.lastInsertId().toLongLong();
 }
@@ -235,19 +414,20 @@ QSqlQuery& Statement::run(const Binds& binds)
         m_query.setForwardOnly(true);
         if (!m_db.isOpen() || !m_query.prepare(m_sql))
             throw DbError(m_query.lastError().text() + u" ["_s + m_sql.simplified() + u']',
-                m_query.lastError().nativeErrorCode().toInt());
+                writeFailureOf(m_query.lastError(), m_db.engine()));
         m_prepared = true;
     }
     for (const auto& [name, value] : binds)
         m_query.bindValue(name, value);
     if (!m_query.exec())
         throw DbError(m_query.lastError().text() + u" ["_s + m_sql.simplified() + u']',
-            m_query.lastError().nativeErrorCode().toInt());
+            writeFailureOf(m_query.lastError(), m_db.engine()));
     return m_query;
 }
 
 void Tx::update(const QString& table, const Row& values, const QString& whereSql, const Binds& whereBinds)
 {
+    checkTextLengths(m_db, table, values);
     exec(updateSql(table, columnsOf(values), whereSql), updateBinds(values) + whereBinds);
 }
 
@@ -282,6 +462,39 @@ Db::~Db()
 }
 
 void Db::open()
+{
+    m_engine = engineOf(m_path);
+    if (m_engine == Engine::PostgreSQL)
+        openServer();
+    else
+        openFile();
+}
+
+void Db::openServer()
+{
+    m_db = openServerConnection(m_name, m_path, appState().data_folder, &m_openError);
+    if (!m_db.isOpen())
+        return;
+    QSqlQuery query(m_db);
+    // Nothing is written into a database of another program.
+    if (!query.exec(u"select 1 from information_schema.tables where table_schema = current_schema() "
+                    u"and table_name = 'velmsys'"_s)
+        || !query.next()) {
+        m_openError = query.lastError().isValid() ? query.lastError().text()
+                                                  : u"not a Korvel database (no table velmsys): "_s + m_path;
+        query.finish();
+        m_db.close();
+        return;
+    }
+    query.finish();
+    // A sale the cashier has seen is on the server's disk; a row another
+    // till holds is waited for as long as SQLite waits for the file.
+    query.exec(u"set synchronous_commit = on"_s);
+    query.exec(u"set lock_timeout = "_s + QString::number(BusyTimeoutMs));
+    m_journalMode = u"server"_s;
+}
+
+void Db::openFile()
 {
     m_db = QSqlDatabase::addDatabase(u"QSQLITE"_s, m_name);
     if (m_path.isEmpty() || !QFileInfo(m_path).isFile()) {
@@ -382,7 +595,7 @@ QVariant Db::scalar(const QString& sql, const Binds& binds, const QVariant& fall
 WriteResult Db::tryWrite(const std::function<void(Tx&)>& body)
 {
     WriteResult result;
-    int code = 0;
+    WriteFailure failure = WriteFailure::Other;
     if (!isOpen()) {
         result.error = m_openError;
         result.failure = WriteFailure::Other;
@@ -390,22 +603,30 @@ WriteResult Db::tryWrite(const std::function<void(Tx&)>& body)
     }
     Q_ASSERT(!m_inTransaction);
     QSqlQuery control(m_db);
-    if (!control.exec(u"BEGIN IMMEDIATE"_s)) {
+    // SQLite takes the file's write lock at once; PostgreSQL locks rows as
+    // they are written (the counter row by numbering, with FOR UPDATE).
+    if (!control.exec(m_engine == Engine::PostgreSQL ? u"BEGIN"_s : u"BEGIN IMMEDIATE"_s)) {
         result.error = control.lastError().text();
-        result.failure = writeFailureOf(control.lastError().nativeErrorCode().toInt());
+        result.failure = writeFailureOf(control.lastError(), m_engine);
         return m_lastWrite = result;
     }
     m_inTransaction = true;
     try {
         Tx tx(*this);
         body(tx);
+        // A statement of the driver's own that failed would have ended the
+        // server's transaction without a word, and COMMIT would then roll
+        // back and still succeed: the transaction must be alive to commit.
+        if (m_engine == Engine::PostgreSQL && !control.exec(u"select 1"_s))
+            throw DbError(control.lastError().text(), writeFailureOf(control.lastError(), m_engine));
         if (!control.exec(u"COMMIT"_s))
-            throw DbError(control.lastError().text(), control.lastError().nativeErrorCode().toInt());
+            throw DbError(control.lastError().text(), writeFailureOf(control.lastError(), m_engine));
         m_inTransaction = false;
         result.committed = true;
     } catch (const DbError& e) {
         result.error = e.message();
-        code = e.engineCode();
+        failure = e.failure();
+        result.subject = e.subject();
     } catch (const std::exception& e) {
         result.error = QString::fromUtf8(e.what());
     }
@@ -414,13 +635,60 @@ WriteResult Db::tryWrite(const std::function<void(Tx&)>& body)
         m_inTransaction = false;
     }
     if (!result.committed)
-        result.failure = writeFailureOf(code);
+        result.failure = failure;
     return m_lastWrite = result;
 }
 
 WriteResult Db::rewriteNothing()
 {
     return tryWrite([](Tx& tx) { tx.exec(u"update que set que_id = que_id where que_id = 1"_s); });
+}
+
+StatementPlan planOf(Db& db, const QString& sql, const Binds& binds)
+{
+    StatementPlan plan;
+    QStringList steps;
+    if (db.engine() == Engine::PostgreSQL) {
+        // The server does not prepare an explain: the values go in as literals,
+        // quoted by the driver, longest names first (:p_sn before :p).
+        QString text = sql;
+        Binds sorted = binds;
+        std::sort(
+            sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+        for (const auto& [name, value] : sorted) {
+            QSqlField field(QString(), value.metaType());
+            field.setValue(value);
+            text.replace(name, db.handle().driver()->formatValue(field));
+        }
+        db.scalar(u"set enable_seqscan = off"_s);
+        if (auto query = db.trySelect(u"explain "_s + text)) {
+            while (query->next())
+                steps << query->value(0).toString();
+        }
+        db.scalar(u"reset enable_seqscan"_s);
+        plan.detail = steps.join(u'\n');
+        plan.readsWholeTable = plan.detail.contains(u"Seq Scan"_s);
+        plan.sorts = plan.detail.contains(u"Sort"_s);
+        return plan;
+    }
+    if (auto query = db.trySelect(u"explain query plan "_s + sql, binds)) {
+        while (query->next())
+            steps << query->value(3).toString();
+    }
+    plan.detail = steps.join(u'\n');
+    plan.readsWholeTable = plan.detail.contains(u"SCAN"_s);
+    plan.sorts = plan.detail.contains(u"TEMP B-TREE"_s);
+    return plan;
+}
+
+int Db::textLimit(const QString& table, const QString& column)
+{
+    const QMutexLocker lock(&textLimitsMutex);
+    auto& known = textLimitsByDatabase();
+    auto found = known.find(m_path);
+    if (found == known.end())
+        found = known.insert(m_path, readTextLimits(m_db, m_engine));
+    return found->value(table.toLower() + u'.' + column.toLower());
 }
 
 Tr Db::lastWriteMessage(const Tr& screenMessage) const

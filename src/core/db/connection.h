@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/app/lang.h"
+#include "core/db/engine.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
@@ -30,20 +32,37 @@ inline QString textValue(const QString& value)
     return value.isNull() ? QStringLiteral("") : value;
 }
 
+// Why a write failed, as far as the user can act on it.
+enum class WriteFailure {
+    None,
+    Other,         // another workstation's lock, a rule of the data, the program's own check
+    DiskFull,      // no space left for the database or its journal
+    NoPermission,  // the file or its folder may not be written (read-only, permissions)
+    Damaged,       // the database file is damaged
+    TextTooLong,   // a text longer than its column holds
+};
+
 // A failed statement inside a write; Db::write() catches it and rolls back.
 class DbError : public std::runtime_error {
 public:
-    explicit DbError(const QString& message, int engineCode = 0)
-        : std::runtime_error(message.toStdString()), m_message(message), m_engineCode(engineCode)
+    explicit DbError(const QString& message, WriteFailure failure = WriteFailure::Other, QString subject = {})
+        : std::runtime_error(message.toStdString()),
+          m_message(message),
+          m_failure(failure),
+          m_subject(std::move(subject))
     {
     }
     QString message() const { return m_message; }
-    // The database engine's result code, or 0 when the failure is the program's own.
-    int engineCode() const { return m_engineCode; }
+    // What kind of failure the engine reported (Other when it is the program's own).
+    WriteFailure failure() const { return m_failure; }
+    // What the failure is about, when the message to the user names it
+    // (TextTooLong: "table.column" and the column's length).
+    QString subject() const { return m_subject; }
 
 private:
     QString m_message;
-    int m_engineCode = 0;
+    WriteFailure m_failure = WriteFailure::Other;
+    QString m_subject;
 };
 
 class Db;
@@ -63,7 +82,8 @@ public:
     explicit Tx(Db& db) : m_db(db) { }
     // Runs one statement; throws DbError when it fails.
     QSqlQuery exec(const QString& sql, const Binds& binds = {});
-    // "insert into <table> (c1,c2,...) values (:c1,:c2,...)"; returns the new row id.
+    // "insert into <table> (c1,c2,...) values (:c1,:c2,...)"; returns the new
+    // row id (0 for a table without one).
     qint64 insert(const QString& table, const Row& row);
     // "update <table> set c1=:c1,... <whereSql>"; whereSql binds its own names.
     void update(const QString& table, const Row& values, const QString& whereSql, const Binds& whereBinds = {});
@@ -75,20 +95,12 @@ private:
     Db& m_db;
 };
 
-// Why a write failed, as far as the user can act on it.
-enum class WriteFailure {
-    None,
-    Other,         // another workstation's lock, a rule of the data, the program's own check
-    DiskFull,      // no space left for the database or its journal
-    NoPermission,  // the file or its folder may not be written (read-only, permissions)
-    Damaged,       // the database file is damaged
-};
-
 // The outcome of a write.
 struct WriteResult {
     bool committed = false;
     QString error;  // what failed, for logs and tests; never shown as is
     WriteFailure failure = WriteFailure::None;
+    QString subject;  // see DbError::subject
     explicit operator bool() const { return committed; }
 };
 
@@ -98,13 +110,14 @@ struct WriteResult {
 // database file and say what to do.
 Tr writeFailureMessage(const WriteResult& result, const Tr& screenMessage, const QString& databasePath);
 
-// A screen's own connection to the database file. Each instance opens its
-// own named connection (owner + a running number), so two screens never
-// share a transaction. The file must exist: a missing file is an error, never
-// a new empty database.
+// A screen's own connection to the database. Each instance opens its own
+// named connection (owner + a running number), so two screens never share a
+// transaction. `databasePath` is what APP_PROVIDER.txt names: a database
+// file, which must exist (a missing file is an error, never a new empty
+// database), or a postgresql:// server address (see engine.h).
 class Db {
 public:
-    explicit Db(const QString& owner);  // the file of appState().db_path
+    explicit Db(const QString& owner);  // the database of appState().db_path
     Db(const QString& owner, const QString& databasePath);
     ~Db();
     Db(const Db&) = delete;
@@ -115,7 +128,9 @@ public:
     QSqlDatabase handle() const { return m_db; }
     QString connectionName() const { return m_name; }
     QString databasePath() const { return m_path; }
-    // The journal in force on this connection: "wal" or "delete".
+    Engine engine() const { return m_engine; }
+    // The journal in force on this connection: "wal" or "delete" (SQLite),
+    // "server" (PostgreSQL: the server keeps its own log).
     QString journalMode() const { return m_journalMode; }
 
     // The read pattern: runs a statement and returns the query positioned
@@ -127,10 +142,12 @@ public:
     // The first column of the first row, or `fallback` when there is none.
     QVariant scalar(const QString& sql, const Binds& binds = {}, const QVariant& fallback = {});
 
-    // The write pattern: begin, run `body`, commit. The transaction is begun
-    // with BEGIN IMMEDIATE, so a write that meets another workstation's write
-    // waits (up to the busy timeout) instead of failing at once. Any failure
-    // rolls back and shows `failure` in the screen language.
+    // The write pattern: begin, run `body`, commit. On SQLite the transaction
+    // is begun with BEGIN IMMEDIATE, so a write that meets another
+    // workstation's write waits (up to the busy timeout) instead of failing
+    // at once; on PostgreSQL writes run side by side and a row another till
+    // has locked is waited for as long. Any failure rolls back and shows
+    // `failure` in the screen language.
     bool write(const Tr& failure, const std::function<void(Tx&)>& body);
     // The same without a message.
     WriteResult tryWrite(const std::function<void(Tx&)>& body);
@@ -147,14 +164,21 @@ public:
     // How long a statement waits for another connection's lock.
     static constexpr int BusyTimeoutMs = 5000;
 
+    // The declared length of a text column ("VARCHAR(n)"), or 0 when the
+    // column has none. Read from the database once per program run.
+    int textLimit(const QString& table, const QString& column);
+
 private:
     void open();
+    void openFile();
+    void openServer();
     bool chooseJournal();
 
     QString m_name;
     QString m_path;
     QString m_openError;
     QString m_journalMode;
+    Engine m_engine = Engine::SQLite;
     QSqlDatabase m_db;
     bool m_inTransaction = false;
     bool m_counted = false;  // counted among the program's open connections
@@ -182,6 +206,17 @@ private:
     bool m_prepared = false;
 };
 
+// How the engine would run a statement: for the checks that a statement
+// finds its rows through an index, whichever engine runs it.
+struct StatementPlan {
+    QString detail;                // the engine's own words, one step per line
+    bool readsWholeTable = false;  // some table is read from end to end
+    bool sorts = false;            // rows are sorted after they are found
+};
+// On PostgreSQL the plan is made as if every table were large (a small test
+// table would otherwise be read whole because that is cheaper).
+StatementPlan planOf(Db& db, const QString& sql, const Binds& binds = {});
+
 // "insert into <table> (c1,c2,...) values (:c1,:c2,...)" and its binds, as
 // Tx::insert writes a row.
 QString insertSql(const QString& table, const QStringList& columns);
@@ -194,8 +229,12 @@ Binds updateBinds(const Row& values);
 QStringList columnsOf(const Row& row);
 
 // Prepares and runs a statement with its binds on a connection; returns
-// false with the error text (and the engine's result code) on failure.
-// Shared by Db and Tx.
-bool runStatement(QSqlQuery& query, const QString& sql, const Binds& binds, QString* error, int* engineCode = nullptr);
+// false with the error text (and what kind of failure the engine reported)
+// on failure. Shared by Db and Tx.
+bool runStatement(
+    QSqlQuery& query, const QString& sql, const Binds& binds, QString* error, WriteFailure* failure = nullptr);
+
+// What kind of failure an engine's error is.
+WriteFailure writeFailureOf(const QSqlError& error, Engine engine);
 
 }  // namespace korvel

@@ -4,6 +4,7 @@
 #include "core/app/data_home.h"
 #include "core/app/stand_in_pictures.h"
 #include "core/db/database_file.h"
+#include "core/db/engine.h"
 #include "core/db/schema.h"
 #include "core/users/password_hash.h"
 
@@ -33,6 +34,40 @@ bool writeTextFile(const QString& path, const QString& text)
     return file.commit();
 }
 
+// Runs the schema, seed (and demo) and stores the administrator's password,
+// on an open connection inside its transaction; returns an error text or empty.
+QString runScripts(QSqlQuery& query, Engine engine, const DataFolderOptions& options)
+{
+    QStringList scripts = {u"seed"_s};
+    if (options.demo)
+        scripts << u"demo"_s;
+    for (const QString& statement : schemaStatements(engine)) {
+        if (!query.exec(statement))
+            return query.lastError().text() + u" in schema: "_s + statement.left(120);
+    }
+    for (const QString& script : scripts) {
+        const QString text = databaseScript(script);
+        if (text.isEmpty())
+            return u"missing script "_s + script;
+        for (const QString& statement : splitSqlScript(text)) {
+            if (!query.exec(statement))
+                return query.lastError().text() + u" in "_s + script + u": "_s + statement.left(120);
+        }
+    }
+    if (engine == Engine::PostgreSQL) {
+        for (const QString& statement : identityResyncStatements()) {
+            if (!query.exec(statement))
+                return query.lastError().text() + u" in "_s + statement;
+        }
+    }
+    const QString hash = hashPassword(options.adminPassword);
+    query.prepare(u"update market set passwd = :hash where usrname = 'admin'"_s);
+    query.bindValue(u":hash"_s, hash);
+    if (hash.isEmpty() || !query.exec())
+        return u"cannot store the administrator's password"_s;
+    return {};
+}
+
 // Runs the scripts into a new database file; returns an error text or empty.
 QString buildDatabase(const QString& path, const DataFolderOptions& options)
 {
@@ -45,32 +80,8 @@ QString buildDatabase(const QString& path, const DataFolderOptions& options)
         if (!db.open())
             return db.lastError().text();
         QSqlQuery query(db);
-        QStringList scripts = {u"schema"_s, u"seed"_s};
-        if (options.demo)
-            scripts << u"demo"_s;
         db.transaction();
-        for (const QString& script : scripts) {
-            const QString text = databaseScript(script);
-            if (text.isEmpty()) {
-                error = u"missing script "_s + script;
-                break;
-            }
-            for (const QString& statement : splitSqlScript(text)) {
-                if (!query.exec(statement)) {
-                    error = query.lastError().text() + u" in "_s + script + u": "_s + statement.left(120);
-                    break;
-                }
-            }
-            if (!error.isEmpty())
-                break;
-        }
-        if (error.isEmpty()) {
-            const QString hash = hashPassword(options.adminPassword);
-            query.prepare(u"update market set passwd = :hash where usrname = 'admin'"_s);
-            query.bindValue(u":hash"_s, hash);
-            if (hash.isEmpty() || !query.exec())
-                error = u"cannot store the administrator's password"_s;
-        }
+        error = runScripts(query, Engine::SQLite, options);
         if (error.isEmpty() && !db.commit())
             error = db.lastError().text();
         if (!error.isEmpty())
@@ -82,16 +93,58 @@ QString buildDatabase(const QString& path, const DataFolderOptions& options)
     return error;
 }
 
+// The Korvel tables a server's database already holds.
+QStringList korvelTablesOn(QSqlDatabase& db)
+{
+    QStringList found;
+    QSqlQuery query(db);
+    if (query.exec(
+            u"select lower(table_name) from information_schema.tables where table_schema = current_schema()"_s)) {
+        while (query.next()) {
+            if (requiredTables().contains(query.value(0).toString()))
+                found << query.value(0).toString();
+        }
+    }
+    return found;
+}
+
+// Moves the Korvel tables and functions of the server's current schema into
+// a new schema of their own; returns its name, or empty with `error`.
+QString moveAsideOnServer(QSqlQuery& query, const QStringList& tables, QString* error)
+{
+    const QString schema = u"korvel_replaced_"_s + currentDateTime().toString(u"yyyyMMdd_HHmmss"_s);
+    QStringList statements {u"create schema "_s + schema};
+    for (const QString& table : tables)
+        statements << u"alter table "_s + table + u" set schema "_s + schema;
+    if (!query.exec(u"select p.oid::regprocedure::text from pg_proc p join pg_namespace n on n.oid = p.pronamespace "
+                    u"where n.nspname = current_schema() and p.proname like 'korvel\\_%'"_s)) {
+        *error = query.lastError().text();
+        return {};
+    }
+    while (query.next())
+        statements << u"alter function "_s + query.value(0).toString() + u" set schema "_s + schema;
+    for (const QString& statement : statements) {
+        if (!query.exec(statement)) {
+            *error = query.lastError().text() + u" in "_s + statement;
+            return {};
+        }
+    }
+    return schema;
+}
+
 // Draws the pictures of the quick-sale buttons that name one; returns the
 // files it could not write.
-QStringList drawButtonPictures(const QString& databasePath, const QString& folder)
+QStringList drawButtonPictures(const QString& databasePath, const QString& folder, const QString& dataFolder)
 {
     const QString name = u"korvel-setup-buttons"_s;
     QStringList failed;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
-        db.setDatabaseName(databasePath);
-        if (db.open()) {
+        QString error;
+        QSqlDatabase db = isServerAddress(databasePath) ? openServerConnection(name, databasePath, dataFolder, &error)
+                                                        : QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
+        if (!isServerAddress(databasePath))
+            db.setDatabaseName(databasePath);
+        if (db.isOpen() || db.open()) {
             QSqlQuery query(u"select de_pict, de_aliase from declare_product where de_pict <> '' order by de_no"_s, db);
             int index = 0;
             while (query.next()) {
@@ -164,6 +217,53 @@ QString databaseFileIn(const QString& folder)
     return QDir(folder).absoluteFilePath(u"data.s3db"_s);
 }
 
+DataFolderResult createServerDatabase(const DataFolderOptions& options)
+{
+    DataFolderResult result;
+    result.databasePath = options.serverAddress.trimmed();
+    if (options.generate) {
+        result.error = u"a generated shop is made only in a database file for now; leave out --generate"_s;
+        return result;
+    }
+    static std::atomic<int> counter {0};
+    const QString name = u"korvel-setup-server#"_s + QString::number(++counter);
+    QString dataFolder;
+    if (!options.folder.isEmpty())
+        dataFolder = withSlash(QDir::cleanPath(QFileInfo(options.folder).absoluteFilePath()));
+    {
+        QString error;
+        QSqlDatabase db = openServerConnection(name, result.databasePath, dataFolder, &error);
+        if (db.isOpen()) {
+            const QStringList existing = korvelTablesOn(db);
+            if (!existing.isEmpty() && !options.force) {
+                error = u"the database "_s + result.databasePath + u" already holds Korvel tables ("_s
+                        + existing.join(u", "_s)
+                        + u"); add --force to move them aside into a schema of their own and make new ones"_s;
+            } else {
+                QSqlQuery query(db);
+                // The whole set-up is one transaction: a failure leaves the server as it was.
+                if (!query.exec(u"begin"_s))
+                    error = query.lastError().text();
+                if (error.isEmpty() && !existing.isEmpty())
+                    result.movedAside = moveAsideOnServer(query, existing, &error);
+                if (error.isEmpty())
+                    error = runScripts(query, Engine::PostgreSQL, options);
+                if (error.isEmpty() && !query.exec(u"commit"_s))
+                    error = query.lastError().text();
+                if (!error.isEmpty()) {
+                    query.exec(u"rollback"_s);
+                    result.movedAside.clear();
+                }
+            }
+            db.close();
+        }
+        result.error = error;
+    }
+    QSqlDatabase::removeDatabase(name);
+    result.ok = result.error.isEmpty();
+    return result;
+}
+
 DataFolderResult createDataFolder(const DataFolderOptions& options)
 {
     DataFolderResult result;
@@ -172,9 +272,10 @@ DataFolderResult createDataFolder(const DataFolderOptions& options)
         return result;
     }
     const QString folder = withSlash(QDir::cleanPath(QFileInfo(options.folder).absoluteFilePath()));
-    result.databasePath = databaseFileIn(folder);
+    const bool onServer = !options.serverAddress.isEmpty();
+    result.databasePath = onServer ? options.serverAddress.trimmed() : databaseFileIn(folder);
 
-    const bool replacing = QFileInfo::exists(result.databasePath);
+    const bool replacing = !onServer && QFileInfo::exists(result.databasePath);
     if (replacing && !options.force) {
         result.error = u"the database "_s + result.databasePath
                        + u" already exists; add --force to move it aside and make a new one"_s;
@@ -205,16 +306,24 @@ DataFolderResult createDataFolder(const DataFolderOptions& options)
         if (!QDir().mkpath(building + sub))
             return fail(u"cannot create the folder "_s + building + sub);
     }
-    const QString newDatabase = databaseFileIn(building);
-    QString error = buildDatabase(newDatabase, options);
-    if (error.isEmpty() && options.generate)
-        error = generateShop(newDatabase, *options.generate, today());
+    QString newDatabase = databaseFileIn(building);
+    QString error;
+    if (onServer) {
+        const DataFolderResult server = createServerDatabase(options);
+        error = server.error;
+        result.movedAside = server.movedAside;
+        newDatabase = result.databasePath;
+    } else {
+        error = buildDatabase(newDatabase, options);
+        if (error.isEmpty() && options.generate)
+            error = generateShop(newDatabase, *options.generate, today());
+    }
     if (!error.isEmpty())
         return fail(error);
     QStringList failed;
     if (!writeTextFile(building + u"APP_CASH.txt"_s, u"0"_s))
         failed << u"APP_CASH.txt"_s;
-    failed << drawStandInPictures(building) << drawButtonPictures(newDatabase, building);
+    failed << drawStandInPictures(building) << drawButtonPictures(newDatabase, building, folder);
     if (!failed.isEmpty())
         return fail(
             u"cannot write "_s + failed.join(u", "_s) + u" (is the disk full?); the data folder was left as it was"_s);
@@ -225,7 +334,7 @@ DataFolderResult createDataFolder(const DataFolderOptions& options)
         if (result.movedAside.isEmpty())
             return fail(error);
     }
-    if (!QFile::rename(newDatabase, result.databasePath)) {
+    if (!onServer && !QFile::rename(newDatabase, result.databasePath)) {
         if (replacing)
             QFile::rename(result.movedAside, result.databasePath);
         return fail(u"cannot move the new database to "_s + result.databasePath);
@@ -233,7 +342,8 @@ DataFolderResult createDataFolder(const DataFolderOptions& options)
     failed.clear();
     moveInMissing(building, folder, &failed);
     QDir(building).removeRecursively();
-    if (!writeTextFile(providerFilePath(folder), QDir::toNativeSeparators(result.databasePath) + u"\r\n"_s))
+    const QString provider = onServer ? result.databasePath : QDir::toNativeSeparators(result.databasePath);
+    if (!writeTextFile(providerFilePath(folder), provider + u"\r\n"_s))
         failed << providerFilePath(folder);
     if (!failed.isEmpty()) {
         result.error = u"the database is in place, but these files could not be written: "_s + failed.join(u", "_s);

@@ -15,14 +15,18 @@ struct DataFolderOptions {
     bool force = false;  // make a new database where one exists, moving the old one aside
     QString adminPassword = defaultAdminPassword();
     std::optional<ShopSize> generate;  // fill the database with a generated shop
+    // A postgresql:// address: the database is made on that server instead of
+    // data.s3db, and APP_PROVIDER.txt names the address. The folder may then
+    // be empty, to make the database only.
+    QString serverAddress;
 
     static QString defaultAdminPassword() { return QStringLiteral("1234"); }
 };
 
 struct DataFolderResult {
     bool ok = false;
-    QString databasePath;
-    QString movedAside;  // where the earlier database went (with --force)
+    QString databasePath;  // the file, or the server's address
+    QString movedAside;    // where the earlier database went (with --force): a file, or a schema on the server
     QString error;
 };
 
@@ -41,6 +45,13 @@ struct DataFolderResult {
 // otherwise moves it aside under a dated name (movedAside).
 // Needs a QGuiApplication (the pictures are drawn with fonts).
 DataFolderResult createDataFolder(const DataFolderOptions& options);
+
+// Makes the schema, seed (and demo) of `options` on the PostgreSQL server of
+// options.serverAddress, in one transaction. A database that already holds
+// Korvel tables is refused unless `force`; with `force` its Korvel tables and
+// functions are moved into a schema of their own, korvel_replaced_<date>_<time>
+// (movedAside), so the earlier shop is kept whole. Writes no file.
+DataFolderResult createServerDatabase(const DataFolderOptions& options);
 
 // Writes APP_PROVIDER.txt of the data folder naming `database` (the
 // folder's data.s3db when empty), after checking that it is a Korvel

@@ -169,7 +169,11 @@ QString takeNumber(Tx& tx, const NumberPlan& plan)
     if (!plan.usable || !isDocumentKind(plan.kind))
         tx.fail(u"the document number may not be used: "_s + plan.number);
     const DocumentKind& kind = documentKind(plan.kind);
-    QSqlQuery read = tx.exec(counterSql(kind));
+    // SQLite's BEGIN IMMEDIATE already holds the whole file for this save; on
+    // PostgreSQL the counter row is locked until the save commits, so a second
+    // till waits here and then reads the counter the first one advanced.
+    const QString lock = tx.db().engine() == Engine::PostgreSQL ? u" for update"_s : QString();
+    QSqlQuery read = tx.exec(counterSql(kind) + lock);
     const QString counter = read.next() ? read.value(0).toString() : QString();
     QString number = plan.number;
     if (counter.left(5) == plan.head) {

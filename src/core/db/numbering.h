@@ -24,9 +24,11 @@ class Tx;
 //         tx.insert(documentKind(kind).headerTable, Row{{u"inv_no"_s, number}, ...});
 //     });
 //
-// The transaction of Db::write begins with BEGIN IMMEDIATE: a second till
-// waits for the first to commit, then takeNumber() finds the advanced counter
-// and issues the following number. The unique key on inv_no is the last guard.
+// The transaction of Db::write begins with BEGIN IMMEDIATE on SQLite, and
+// takeNumber() locks the counter row (select ... for update) on PostgreSQL: a
+// second till waits for the first to commit, then takeNumber() finds the
+// advanced counter and issues the following number. The unique key on inv_no
+// is the last guard.
 
 // What planNextNumber() found before the save transaction.
 struct NumberPlan {

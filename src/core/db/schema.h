@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/db/engine.h"
+
 #include <QStringList>
 
 namespace korvel {
@@ -16,7 +18,24 @@ QStringList missingTables(Db& db);
 // "schema", "seed" or "demo".
 QString databaseScript(const QString& name);
 
-// Splits a script into statements at semicolons outside quotes and comments.
+// Splits a script into statements at semicolons outside quotes, comments,
+// trigger bodies and $$-quoted function bodies.
 QStringList splitSqlScript(const QString& script);
+
+// The statements that make the schema on an engine: schema.sql as it stands
+// for SQLite; for PostgreSQL its tables and keys in that dialect (DOUBLE
+// declared DOUBLE PRECISION, a row id an identity column), without the
+// statements written in SQLite's own dialect (triggers, expression indexes,
+// collations, WITHOUT ROWID), followed by schema-postgresql.sql, which gives
+// those in PostgreSQL's.
+QStringList schemaStatements(Engine engine);
+
+// The row id column of a table (auto, que_id), or empty text when it has
+// none: an identity column on PostgreSQL.
+QString rowIdColumnOf(const QString& table);
+
+// After rows with their own row ids have been loaded on PostgreSQL: each
+// identity column continues after the highest id its table holds.
+QStringList identityResyncStatements();
 
 }  // namespace korvel

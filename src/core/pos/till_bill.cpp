@@ -158,6 +158,8 @@ QList<BillLine> linesOf(Db& db, const QString& number)
 // first commit costs one sync like any other.
 void copyWalIntoDatabase(Db& db)
 {
+    if (db.engine() != Engine::SQLite)
+        return;  // a server keeps its own log
     auto status = db.trySelect(u"PRAGMA wal_checkpoint(PASSIVE)"_s);
     if (!status || !status->next())
         return;
@@ -166,6 +168,20 @@ void copyWalIntoDatabase(Db& db)
     status->finish();
     if (allCopied)
         db.rewriteNothing();
+}
+
+// The header keeps a copy of the customer's and the salesperson's names for
+// the printed bill. The registries take longer names than the header's
+// columns hold, so the copy is cut to its column instead of refusing the sale.
+QString headerCopy(Db& db, const QString& column, const QString& text)
+{
+    const int limit = db.textLimit(u"invoice"_s, column);
+    if (limit <= 0 || text.size() <= limit)
+        return textValue(text);
+    QString cut = text.left(limit);
+    if (cut.back().isHighSurrogate())
+        cut.chop(1);
+    return cut;
 }
 
 }  // namespace
@@ -246,7 +262,8 @@ TillBill::TillBill(Db& db, TillSettings settings, Thresholds thresholds)
     // With WAL, the commit that fills the journal file would also copy it into
     // the database and wait for the disk: the till does that when a bill ends
     // (close), not while the cashier scans.
-    m_db.trySelect(u"PRAGMA wal_autocheckpoint = 0"_s);
+    if (m_db.engine() == Engine::SQLite)
+        m_db.trySelect(u"PRAGMA wal_autocheckpoint = 0"_s);
 }
 
 TillBill::~TillBill() = default;
@@ -286,11 +303,11 @@ TillBill::StartResult TillBill::start(const Customer& customer)
             {u"warn_date"_s, u""_s},
             {u"ret_date"_s, u""_s},
             {u"cust_no"_s, textValue(customer.cust_no)},
-            {u"cust_name"_s, textValue(customer.cust_name)},
+            {u"cust_name"_s, headerCopy(m_db, u"cust_name"_s, customer.cust_name)},
             {u"cust_card"_s, textValue(customer.cust_card)},
             {u"cust_birth"_s, textValue(customer.cust_birth)},
             {u"sale_no"_s, textValue(state.sale_person_no)},
-            {u"sale_name"_s, textValue(state.sale_person_name)},
+            {u"sale_name"_s, headerCopy(m_db, u"sale_name"_s, state.sale_person_name)},
             {u"ref_order"_s, u""_s},
             {u"tax_rate"_s, 7.0},
             {u"total"_s, 0.0},

@@ -1,5 +1,6 @@
 // korvel-setup: prepares a data folder (database, text files, pictures).
 #include "core/db/data_folder_setup.h"
+#include "core/db/engine.h"
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
@@ -38,13 +39,25 @@ int main(int argc, char* argv[])
         u"Fill the database with a generated shop of three years: 'large' (100,000 products, 2,000,000 sale "
         u"lines) or 'small' (a hundredth of that)."_s,
         u"SIZE"_s);
-    parser.addOptions({dataDir, demo, force, providerOnly, database, adminPassword, generate});
+    const QCommandLineOption postgres(u"postgres"_s,
+        u"Make the database on a PostgreSQL server instead of data.s3db: postgresql://user@host:port/database. "
+        u"The password is never part of the address: it comes from the standard password file (~/.pgpass or "
+        u"PGPASSFILE) or from APP_PGPASS.txt in the data folder, readable only by its owner. A database that "
+        u"already holds Korvel tables is refused; with --force they are moved into a schema of their own "
+        u"(korvel_replaced_<date>_<time>), never deleted. With --data-dir the folder is made too and its "
+        u"APP_PROVIDER.txt names the address."_s,
+        u"URL"_s);
+    parser.addOptions({dataDir, demo, force, providerOnly, database, adminPassword, generate, postgres});
     parser.process(app);
 
     QTextStream err(stderr);
     QTextStream out(stdout);
-    if (!parser.isSet(dataDir)) {
-        err << "korvel-setup: --data-dir DIR is required\n";
+    if (!parser.isSet(dataDir) && !parser.isSet(postgres)) {
+        err << "korvel-setup: --data-dir DIR (or --postgres URL) is required\n";
+        return 2;
+    }
+    if (parser.isSet(postgres) && (parser.isSet(providerOnly) || parser.isSet(database))) {
+        err << "korvel-setup: --postgres makes a database; leave out --provider-only and --database\n";
         return 2;
     }
     if (parser.isSet(providerOnly)) {
@@ -70,6 +83,11 @@ int main(int argc, char* argv[])
     options.demo = parser.isSet(demo);
     options.force = parser.isSet(force);
     options.adminPassword = parser.value(adminPassword);
+    options.serverAddress = parser.value(postgres);
+    if (parser.isSet(postgres) && !korvel::isServerAddress(options.serverAddress)) {
+        err << "korvel-setup: --postgres takes an address postgresql://user@host:port/database\n";
+        return 2;
+    }
     if (parser.isSet(generate)) {
         options.generate = korvel::shopSizeFromName(parser.value(generate));
         if (!options.generate) {
@@ -84,7 +102,8 @@ int main(int argc, char* argv[])
 
     QElapsedTimer timer;
     timer.start();
-    const korvel::DataFolderResult result = korvel::createDataFolder(options);
+    const korvel::DataFolderResult result =
+        options.folder.isEmpty() ? korvel::createServerDatabase(options) : korvel::createDataFolder(options);
     if (!result.movedAside.isEmpty())
         out << "The earlier database was moved to " << result.movedAside << '\n';
     if (!result.ok) {

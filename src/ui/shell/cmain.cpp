@@ -200,6 +200,8 @@ void Tmain::makeBackup()
         return;
     if (m_closingBackup.ok)
         informText(u"Copy Susceed..... to "_s + QDir::toNativeSeparators(m_closingBackup.target));
+    else if (!m_closingBackup.notice.th.isEmpty())
+        inform(m_closingBackup.notice);
     else
         showError(caption(m_closingBackup.failure));
 }

@@ -1,0 +1,138 @@
+#include "core/db/engine.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QUrl>
+#include <QUrlQuery>
+
+using namespace Qt::StringLiterals;
+
+namespace korvel {
+namespace {
+
+// A value of a libpq connection string: quoted, with its quotes and
+// backslashes escaped. Qt's driver joins the options with blanks in place of
+// semicolons, so a value holding one cannot be passed.
+QString quotedOption(QString value)
+{
+    value.replace(u"\\"_s, u"\\\\"_s).replace(u"'"_s, u"\\'"_s);
+    return u'\'' + value + u'\'';
+}
+
+}  // namespace
+
+bool isServerAddress(const QString& provider)
+{
+    const QString text = provider.trimmed();
+    return text.startsWith(u"postgresql://"_s, Qt::CaseInsensitive)
+           || text.startsWith(u"postgres://"_s, Qt::CaseInsensitive);
+}
+
+Engine engineOf(const QString& provider)
+{
+    return isServerAddress(provider) ? Engine::PostgreSQL : Engine::SQLite;
+}
+
+QString dbKindOf(Engine engine)
+{
+    return engine == Engine::PostgreSQL ? u"4"_s : u"3"_s;
+}
+
+ServerAddress parseServerAddress(const QString& address)
+{
+    ServerAddress result;
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    if (!url.isValid() || !isServerAddress(address)) {
+        result.error = u"not a postgresql:// address"_s;
+        return result;
+    }
+    if (!url.password().isEmpty()) {
+        result.error = u"the address holds a password; keep it in the password file (~/.pgpass, or APP_PGPASS.txt "
+                       u"in the data folder, readable only by its owner), never in APP_PROVIDER.txt"_s;
+        return result;
+    }
+    if (!url.host().isEmpty())
+        result.host = url.host();
+    result.port = url.port(5432);
+    result.user = url.userName();
+    result.database = url.path().mid(1);
+    if (result.database.isEmpty() || result.database.contains(u'/')) {
+        result.error = u"the address names no database (postgresql://user@host:port/database)"_s;
+        return result;
+    }
+    const QUrlQuery query(url);
+    for (const auto& [name, value] : query.queryItems(QUrl::FullyDecoded)) {
+        if (name == u"sslmode"_s) {
+            result.sslMode = value;
+        } else {
+            result.error = u"the address's option "_s + name + u" is not one the program uses (only sslmode)"_s;
+            return result;
+        }
+    }
+    for (const QString& part : {result.host, result.user, result.database, result.sslMode}) {
+        if (part.contains(u';')) {
+            result.error = u"a part of the address holds a semicolon"_s;
+            return result;
+        }
+    }
+    return result;
+}
+
+QString serverPasswordFilePath(const QString& dataFolder)
+{
+    return QDir(dataFolder).filePath(u"APP_PGPASS.txt"_s);
+}
+
+QString passwordFileProblem(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {};
+    const QFile::Permissions others =
+        QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    if (info.permissions() & others)
+        return u"the password file %1 may be read by others than its owner; allow only its owner to read it "
+               u"(chmod 600 %1)"_s.arg(QDir::toNativeSeparators(path));
+    return {};
+}
+
+QString serverConnectOptions(const ServerAddress& address, const QString& dataFolder)
+{
+    QStringList options {u"connect_timeout=10"_s, u"application_name=korvel"_s};
+    if (!address.sslMode.isEmpty())
+        options << u"sslmode="_s + quotedOption(address.sslMode);
+    if (!dataFolder.isEmpty()) {
+        const QString file = serverPasswordFilePath(dataFolder);
+        if (QFileInfo::exists(file) && !file.contains(u';'))
+            options << u"passfile="_s + quotedOption(QDir::toNativeSeparators(file));
+    }
+    return options.join(u';');
+}
+
+QSqlDatabase openServerConnection(
+    const QString& name, const QString& address, const QString& dataFolder, QString* error)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(u"QPSQL"_s, name);
+    const ServerAddress server = parseServerAddress(address);
+    if (!server.isValid()) {
+        *error = server.error + u": "_s + address;
+        return db;
+    }
+    if (!dataFolder.isEmpty()) {
+        if (const QString problem = passwordFileProblem(serverPasswordFilePath(dataFolder)); !problem.isEmpty()) {
+            *error = problem;
+            return db;
+        }
+    }
+    db.setHostName(server.host);
+    db.setPort(server.port);
+    db.setDatabaseName(server.database);
+    db.setUserName(server.user);
+    db.setConnectOptions(serverConnectOptions(server, dataFolder));
+    if (!db.open())
+        *error = db.lastError().text();
+    return db;
+}
+
+}  // namespace korvel

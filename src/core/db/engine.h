@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace korvel {
+
+// The database engines a data folder can name in APP_PROVIDER.txt: the path
+// of a database file (SQLite, the default) or the address of a PostgreSQL
+// server, postgresql://user@host:port/database. Only src/core/db knows which
+// one is in use; rules and screens see the same Db either way.
+enum class Engine { SQLite, PostgreSQL };
+
+// Whether the text APP_PROVIDER.txt holds is a server's address.
+bool isServerAddress(const QString& provider);
+Engine engineOf(const QString& provider);
+
+// The database kind of the shared values (db_kind): "3" SQLite, "4" PostgreSQL.
+QString dbKindOf(Engine engine);
+
+// What a postgresql:// address names. The password is never part of it: it
+// comes from the standard PostgreSQL password file (~/.pgpass, or the file
+// PGPASSFILE names, read by the client library itself) or from the data
+// folder's APP_PGPASS.txt in the same format, readable only by its owner.
+struct ServerAddress {
+    QString host = QStringLiteral("localhost");
+    int port = 5432;
+    QString database;
+    QString user;
+    QString sslMode;  // empty: the client library's default
+    QString error;    // why the address cannot be used; empty when it can
+    bool isValid() const { return error.isEmpty(); }
+};
+ServerAddress parseServerAddress(const QString& address);
+
+// The password file of a data folder (APP_PGPASS.txt), in the standard
+// format host:port:database:user:password, one line per server.
+QString serverPasswordFilePath(const QString& dataFolder);
+
+// Why the password file may not be used (it can be read by others than its
+// owner), or empty text when it may be used or does not exist.
+QString passwordFileProblem(const QString& path);
+
+// The connection options of the client library for an address: the password
+// file of the data folder when it has one, how long to wait for the server,
+// the program's name as the server lists it. Quoted as the library asks.
+QString serverConnectOptions(const ServerAddress& address, const QString& dataFolder);
+
+// Adds the connection `name` to the server `address` names and opens it,
+// with the data folder's password file when there is one. On failure the
+// connection is closed and `error` says why; a password file others may read
+// is refused before anything is sent to the server.
+QSqlDatabase openServerConnection(
+    const QString& name, const QString& address, const QString& dataFolder, QString* error);
+
+}  // namespace korvel
