@@ -114,16 +114,18 @@ struct ReportFigures {
 };
 ReportFigures measureReports(int samples);
 
-// The product registry screen on the data folder's catalogue: opening it,
-// moving from the first to the last product, the search page finding a name
-// as it is typed, and saving an edited product.
-struct ProductScreenFigures {
+// A registry screen on the data folder's rows: opening it, moving from the
+// first to the last row, the search page finding a name as it is typed, and
+// (products) saving an edited row.
+struct RegistryScreenFigures {
     Samples open;
     Samples last;
     Samples searchName;
     Samples save;
+    int rows = 0;
 };
-ProductScreenFigures measureProductScreen(int samples);
+RegistryScreenFigures measureProductScreen(int samples);
+RegistryScreenFigures measureCustomerScreen(int samples);
 
 // The machine, for the results table.
 QStringList machineDescription(const QString& dataFolder);

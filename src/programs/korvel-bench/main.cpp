@@ -89,9 +89,12 @@ QList<Row> reportRows(const ReportFigures& reports)
     return rows;
 }
 
-// The product registry lines.
-QList<Row> productScreenRows(const ProductScreenFigures& products)
+// The registry lines: the product screen within 200 ms throughout; the
+// customer screen opens its whole list at once (< 1 s) and moves and searches
+// as fast as the products.
+QList<Row> registryScreenRows(const RegistryScreenFigures& products, const RegistryScreenFigures& customers)
 {
+    const QString customerCount = QLocale(QLocale::English).toString(customers.rows);
     return {
         {u"Product registry: opening the screen (after one warm-up)"_s, &products.open, false, u"< 200 ms"_s,
             products.open.percentile(99) < 200},
@@ -101,18 +104,25 @@ QList<Row> productScreenRows(const ProductScreenFigures& products)
             u"< 200 ms"_s, products.searchName.percentile(99) < 200},
         {u"Product registry: saving an edited product"_s, &products.save, false, u"< 200 ms"_s,
             products.save.percentile(99) < 200},
+        {u"Customer registry: opening the screen on "_s + customerCount + u" customers (after one warm-up)"_s,
+            &customers.open, false, u"< 1 s"_s, customers.open.percentile(99) < 1000},
+        {u"Customer registry: moving to the last customer"_s, &customers.last, false, u"< 200 ms"_s,
+            customers.last.percentile(99) < 200},
+        {u"Customer registry: searching a name (search page, 4 letters typed)"_s, &customers.searchName, false,
+            u"< 200 ms"_s, customers.searchName.percentile(99) < 200},
     };
 }
 
-int runProductScreenBench(int samples)
+int runRegistryScreenBench(int samples)
 {
     QTextStream out(stdout);
-    const ProductScreenFigures products = measureProductScreen(samples);
+    const RegistryScreenFigures products = measureProductScreen(samples);
+    const RegistryScreenFigures customers = measureCustomerScreen(samples);
     const Samples noFloor;
     out << "| Measurement | Samples | Median | 99th percentile | Median ÷ floor median | p99 ÷ floor median "
            "| p99 ÷ floor p99 | Target |\n";
     out << "|---|---:|---:|---:|---:|---:|---:|---|\n";
-    for (const Row& row : productScreenRows(products))
+    for (const Row& row : registryScreenRows(products, customers))
         out << tableRow(row, noFloor) << '\n';
     return 0;
 }
@@ -162,7 +172,8 @@ int runBench(const QString& dataFolder, int bills, int linesPerBill, int screenS
     const ReceivingFigures receiving = measureReceiving(10, 20, 200, screenSamples);
     err << "korvel-bench: the product registry ...\n";
     err.flush();
-    const ProductScreenFigures products = measureProductScreen(qMax(screenSamples, 20));
+    const RegistryScreenFigures products = measureProductScreen(qMax(screenSamples, 20));
+    const RegistryScreenFigures customers = measureCustomerScreen(qMax(screenSamples, 20));
 
     const double floorMedian = till.floor.median();
     const double floorP99 = till.floor.percentile(99);
@@ -184,7 +195,7 @@ int runBench(const QString& dataFolder, int bills, int linesPerBill, int screenS
     rows.append(
         {u"Program start-up to a shown main window"_s, &startup, false, u"< 1 s"_s, startup.percentile(99) < 1000});
     rows.append(reportRows(reports));
-    rows.append(productScreenRows(products));
+    rows.append(registryScreenRows(products, customers));
 
     out << "# Korvel bench results\n\n";
     out << "Measured in one run of `korvel-bench --data-dir DIR` on a data folder made by "
@@ -258,11 +269,12 @@ int main(int argc, char* argv[])
     const QCommandLineOption memoryLines(
         u"memory-lines"_s, u"Lines of the bill kept open (default 200)."_s, u"N"_s, u"200"_s);
     const QCommandLineOption reportsOnly(u"reports-only"_s, u"Measure only the report screens."_s);
-    const QCommandLineOption productsOnly(u"products-only"_s, u"Measure only the product registry screen."_s);
+    const QCommandLineOption registriesOnly(
+        u"registries-only"_s, u"Measure only the product and customer registry screens."_s);
     QCommandLineOption memoryScenario(u"memory-scenario"_s, u"(used by the bench itself)"_s, u"LINES"_s);
     memoryScenario.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOptions(
-        {dataDir, billsOption, linesOption, samplesOption, memoryLines, reportsOnly, productsOnly, memoryScenario});
+        {dataDir, billsOption, linesOption, samplesOption, memoryLines, reportsOnly, registriesOnly, memoryScenario});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -288,8 +300,8 @@ int main(int argc, char* argv[])
             return runMemoryScenario(parser.value(memoryScenario).toInt());
         if (parser.isSet(reportsOnly))
             return runReportBench(parser.value(samplesOption).toInt());
-        if (parser.isSet(productsOnly))
-            return runProductScreenBench(parser.value(samplesOption).toInt());
+        if (parser.isSet(registriesOnly))
+            return runRegistryScreenBench(parser.value(samplesOption).toInt());
         return runBench(folder, parser.value(billsOption).toInt(), parser.value(linesOption).toInt(),
             parser.value(samplesOption).toInt(), parser.value(memoryLines).toInt());
     } catch (const std::exception& e) {
