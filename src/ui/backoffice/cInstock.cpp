@@ -321,7 +321,7 @@ void Tinstock::findProduct()
     }
     const QString code = m_search.findCode(db(), *m_products, text);
     if (code.isEmpty() || !loadProduct(code)) {
-        inform(Tr {u"ไม่พบสินค้านี้..."_s, u"Product not found..."_s, u"ບໍ່ພົບສິນຄ້ານີ້..."_s});
+        productNotFound();
         m_search.productBox->selectAll();
         return;
     }
@@ -390,11 +390,7 @@ void Tinstock::toggleOldPrices()
         return;
     }
     m_lots->hide();
-    m_oldPrices->clear();
-    if (m_product) {
-        for (const Money& price : earlierPrices(db(), rules(), m_product->pro_no, party().code))
-            m_oldPrices->addItem(price.toText());
-    }
+    listEarlierPrices(m_oldPrices, m_product ? m_product->pro_no : QString());
     m_oldPricePanel->show();
 }
 
@@ -406,12 +402,7 @@ void Tinstock::toggleLotList()
         return;
     }
     m_oldPricePanel->hide();
-    m_lots->clear();
-    if (m_product) {
-        // Each lot with what it holds now, for reference.
-        for (const QString& lot : receivedLots(db(), m_product->pro_no))
-            m_lots->addItem(lot + u"   ("_s + lotStock(db(), m_product->pro_no, lot).toText() + u")"_s);
-    }
+    listReceivedLots(m_lots, m_product ? m_product->pro_no : QString());
     m_lots->show();
     m_lotListButton->setText(caption(Tr {u"ปิด Lot-S/N"_s, u"Close Lot-S/N"_s, {}}));
 }

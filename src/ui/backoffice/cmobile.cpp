@@ -398,7 +398,7 @@ void Tmobile::findProduct()
     }
     const QString code = m_search.findCode(db(), *m_products, text);
     if (code.isEmpty()) {
-        inform(Tr {u"ไม่พบสินค้านี้..."_s, u"Product not found..."_s, u"ບໍ່ພົບສິນຄ້ານີ້..."_s});
+        productNotFound();
         m_search.productBox->selectAll();
         return;
     }
@@ -475,15 +475,7 @@ void Tmobile::toggleLotList()
         m_lotListButton->setText(caption(Tr {u"เปิด Lot-S/N"_s, u"Lot No-S/N"_s, {}}));
         return;
     }
-    m_lots->clear();
-    if (m_product) {
-        for (const QString& lot : receivedLots(db(), m_product->pro_no)) {
-            auto* item =
-                new QListWidgetItem(lot + u"   ("_s + lotStock(db(), m_product->pro_no, lot).toText() + u")"_s);
-            item->setData(Qt::UserRole, lot);
-            m_lots->addItem(item);
-        }
-    }
+    listReceivedLots(m_lots, m_product ? m_product->pro_no : QString());
     m_lots->show();
     m_lotListButton->setText(caption(Tr {u"ปิด Lot-S/N"_s, u"Close Lot-S/N"_s, {}}));
 }
@@ -517,11 +509,7 @@ void Tmobile::toggleOldPrices()
         m_oldPrices->hide();
         return;
     }
-    m_oldPrices->clear();
-    if (m_product) {
-        for (const Money& price : earlierPrices(db(), rules(), m_product->pro_no, party().code))
-            m_oldPrices->addItem(price.toText());
-    }
+    listEarlierPrices(m_oldPrices, m_product ? m_product->pro_no : QString());
     m_oldPrices->show();
 }
 

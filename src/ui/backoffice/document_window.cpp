@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -983,6 +984,32 @@ void DocumentWindow::lineSaved(qint64 autoId)
         if (m_lines[row].value(u"auto"_s).toLongLong() == autoId)
             m_lineGrid->setCurrentIndex(m_lineModel->index(row, 0));
     }
+}
+
+void DocumentWindow::listReceivedLots(QListWidget* list, const QString& proNo)
+{
+    list->clear();
+    if (proNo.isEmpty())
+        return;
+    for (const QString& lot : receivedLots(m_db, proNo)) {
+        auto* item = new QListWidgetItem(lot + u"   ("_s + lotStock(m_db, proNo, lot).toText() + u")"_s);
+        item->setData(Qt::UserRole, lot);
+        list->addItem(item);
+    }
+}
+
+void DocumentWindow::listEarlierPrices(QListWidget* list, const QString& proNo)
+{
+    list->clear();
+    if (proNo.isEmpty())
+        return;
+    for (const Money& price : earlierPrices(m_db, m_rules, proNo, m_party.code))
+        list->addItem(price.toText());
+}
+
+void DocumentWindow::productNotFound()
+{
+    inform(Tr {u"ไม่พบสินค้านี้..."_s, u"Product not found..."_s, u"ບໍ່ພົບສິນຄ້ານີ້..."_s});
 }
 
 void DocumentWindow::showLineProblem(LineProblem problem, const LineInput& input)

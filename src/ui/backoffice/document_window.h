@@ -16,6 +16,7 @@ class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QStackedWidget;
 class QStandardItemModel;
@@ -122,6 +123,13 @@ protected:
     void lineSaved(qint64 autoId);
     // The line panel reports a refusal or failure of the core.
     void showLineProblem(LineProblem problem, const LineInput& input);
+    // The line panel's lists for a product: every lot received with what it
+    // holds now (the lot itself as the item's data), and the unit prices of
+    // earlier lines for the document's party. Empty without a product.
+    void listReceivedLots(QListWidget* list, const QString& proNo);
+    void listEarlierPrices(QListWidget* list, const QString& proNo);
+    // The product box named no product.
+    void productNotFound();
     // Asks for the authorisation when changes of saved lines are not granted.
     bool changeGranted();
     void setLineMode(Mode mode);
