@@ -193,7 +193,8 @@ QHash<QString, int> readTextLimits(const QSqlDatabase& db, Engine engine)
 void checkTextLengths(Db& db, const QString& table, const Row& row)
 {
     for (const auto& [column, value] : row) {
-        if (value.typeId() != QMetaType::QString)
+        // An empty text fits any column: the till's header holds many.
+        if (value.typeId() != QMetaType::QString || value.toString().isEmpty())
             continue;
         const int limit = db.textLimit(table, column);
         const qsizetype length = characterCount(value.toString());
@@ -688,7 +689,9 @@ int Db::textLimit(const QString& table, const QString& column)
     auto found = known.find(m_path);
     if (found == known.end())
         found = known.insert(m_path, readTextLimits(m_db, m_engine));
-    return found->value(table.toLower() + u'.' + column.toLower());
+    // The statements name their tables and columns in lower case already.
+    const auto lower = [](const QString& name) { return name.isLower() ? name : name.toLower(); };
+    return found->value(lower(table) + u'.' + lower(column));
 }
 
 Tr Db::lastWriteMessage(const Tr& screenMessage) const
