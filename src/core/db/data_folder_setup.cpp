@@ -6,6 +6,7 @@
 #include "core/db/database_file.h"
 #include "core/db/engine.h"
 #include "core/db/schema.h"
+#include "core/db/server_copy.h"
 #include "core/users/password_hash.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 
 #include <atomic>
 
@@ -34,6 +36,17 @@ bool writeTextFile(const QString& path, const QString& text)
     return file.commit();
 }
 
+// Makes the tables, keys and triggers, on an open connection inside its
+// transaction; returns an error text or empty.
+QString runSchema(QSqlQuery& query, Engine engine)
+{
+    for (const QString& statement : schemaStatements(engine)) {
+        if (!query.exec(statement))
+            return query.lastError().text() + u" in schema: "_s + statement.left(120);
+    }
+    return {};
+}
+
 // Runs the schema, seed (and demo) and stores the administrator's password,
 // on an open connection inside its transaction; returns an error text or empty.
 QString runScripts(QSqlQuery& query, Engine engine, const DataFolderOptions& options)
@@ -41,10 +54,8 @@ QString runScripts(QSqlQuery& query, Engine engine, const DataFolderOptions& opt
     QStringList scripts = {u"seed"_s};
     if (options.demo)
         scripts << u"demo"_s;
-    for (const QString& statement : schemaStatements(engine)) {
-        if (!query.exec(statement))
-            return query.lastError().text() + u" in schema: "_s + statement.left(120);
-    }
+    if (const QString error = runSchema(query, engine); !error.isEmpty())
+        return error;
     for (const QString& script : scripts) {
         const QString text = databaseScript(script);
         if (text.isEmpty())
@@ -221,9 +232,24 @@ DataFolderResult createServerDatabase(const DataFolderOptions& options)
 {
     DataFolderResult result;
     result.databasePath = options.serverAddress.trimmed();
+    // A generated shop is made in a database file first (the generator
+    // writes through SQLite's own interface, quickly) and then copied to the
+    // server whole, in the same transaction as the schema.
+    QTemporaryDir generated;
+    const QString generatedFile = generated.filePath(u"data.s3db"_s);
     if (options.generate) {
-        result.error = u"a generated shop is made only in a database file for now; leave out --generate"_s;
-        return result;
+        if (!generated.isValid()) {
+            result.error = u"cannot make a temporary folder for the generated shop"_s;
+            return result;
+        }
+        DataFolderOptions fileOptions = options;
+        fileOptions.serverAddress.clear();
+        fileOptions.demo = false;
+        result.error = buildDatabase(generatedFile, fileOptions);
+        if (result.error.isEmpty())
+            result.error = generateShop(generatedFile, *options.generate, today());
+        if (!result.error.isEmpty())
+            return result;
     }
     static std::atomic<int> counter {0};
     const QString name = u"korvel-setup-server#"_s + QString::number(++counter);
@@ -246,14 +272,22 @@ DataFolderResult createServerDatabase(const DataFolderOptions& options)
                     error = query.lastError().text();
                 if (error.isEmpty() && !existing.isEmpty())
                     result.movedAside = moveAsideOnServer(query, existing, &error);
-                if (error.isEmpty())
+                if (error.isEmpty() && options.generate) {
+                    error = runSchema(query, Engine::PostgreSQL);
+                    if (error.isEmpty())
+                        error = copyDatabaseFileToServer(db, generatedFile);
+                } else if (error.isEmpty()) {
                     error = runScripts(query, Engine::PostgreSQL, options);
+                }
                 if (error.isEmpty() && !query.exec(u"commit"_s))
                     error = query.lastError().text();
                 if (!error.isEmpty()) {
                     query.exec(u"rollback"_s);
                     result.movedAside.clear();
                 }
+                // The planner's figures for the new rows (outside the transaction: they are no data).
+                if (error.isEmpty() && options.generate)
+                    query.exec(u"analyze"_s);
             }
             db.close();
         }

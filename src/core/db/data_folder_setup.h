@@ -50,7 +50,10 @@ DataFolderResult createDataFolder(const DataFolderOptions& options);
 // options.serverAddress, in one transaction. A database that already holds
 // Korvel tables is refused unless `force`; with `force` its Korvel tables and
 // functions are moved into a schema of their own, korvel_replaced_<date>_<time>
-// (movedAside), so the earlier shop is kept whole. Writes no file.
+// (movedAside), so the earlier shop is kept whole. With `generate`, the shop
+// is generated into a temporary database file and copied to the server
+// within the same transaction (copyDatabaseFileToServer): the same seed and
+// day give the same shop on either engine. Writes no file in the data folder.
 DataFolderResult createServerDatabase(const DataFolderOptions& options);
 
 // Writes APP_PROVIDER.txt of the data folder naming `database` (the

@@ -37,7 +37,8 @@ int main(int argc, char* argv[])
         u"PASSWORD"_s, korvel::DataFolderOptions::defaultAdminPassword());
     const QCommandLineOption generate(u"generate"_s,
         u"Fill the database with a generated shop of three years: 'large' (100,000 products, 2,000,000 sale "
-        u"lines) or 'small' (a hundredth of that)."_s,
+        u"lines) or 'small' (a hundredth of that). With --postgres the shop is generated into a temporary file "
+        u"and copied to the server in the same one transaction: the same shop as in a file."_s,
         u"SIZE"_s);
     const QCommandLineOption postgres(u"postgres"_s,
         u"Make the database on a PostgreSQL server instead of data.s3db: postgresql://user@host:port/database. "
