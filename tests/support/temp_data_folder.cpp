@@ -221,4 +221,16 @@ void TempDataFolder::setSetting(const QString& column, const QString& value) con
         state.type_vat = value;
 }
 
+QString createClusterDatabase(const QString& what)
+{
+    const QString name = newDatabaseName(what);
+    onServer(u"create database "_s + name);
+    return serverDatabase(name);
+}
+
+void dropClusterDatabase(const QString& address)
+{
+    onServer(u"drop database if exists "_s + address.mid(address.lastIndexOf(u'/') + 1) + u" with (force)"_s);
+}
+
 }  // namespace korvel::test

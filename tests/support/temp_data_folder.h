@@ -47,4 +47,10 @@ private:
     bool m_valid = false;
 };
 
+// A new empty database on the run's PostgreSQL cluster, for a suite that
+// makes its own shop there (korvel-setup --postgres); its address. Dropped
+// with dropClusterDatabase().
+QString createClusterDatabase(const QString& what);
+void dropClusterDatabase(const QString& address);
+
 }  // namespace korvel::test

@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -133,6 +135,23 @@ QSqlDatabase openServerConnection(
     if (!db.open())
         *error = db.lastError().text();
     return db;
+}
+
+QString commitDurability(const QSqlDatabase& connection)
+{
+    QSqlQuery query(connection);
+    const auto read = [&](const QString& sql) {
+        const QString value = query.exec(sql) && query.next() ? query.value(0).toString() : u"?"_s;
+        query.finish();
+        return value;
+    };
+    if (connection.driver() && connection.driver()->dbmsType() == QSqlDriver::PostgreSQL)
+        return u"synchronous_commit "_s + read(u"show synchronous_commit"_s) + u", fsync "_s + read(u"show fsync"_s);
+    static const QStringList levels {u"OFF"_s, u"NORMAL"_s, u"FULL"_s, u"EXTRA"_s};
+    const QString level = read(u"pragma synchronous"_s);
+    bool ok = false;
+    const int index = level.toInt(&ok);
+    return u"synchronous "_s + (ok && index >= 0 && index < levels.size() ? levels[index] : level);
 }
 
 }  // namespace korvel

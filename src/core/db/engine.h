@@ -53,4 +53,9 @@ QString serverConnectOptions(const ServerAddress& address, const QString& dataFo
 QSqlDatabase openServerConnection(
     const QString& name, const QString& address, const QString& dataFolder, QString* error);
 
+// How a commit reaches the disk on an open connection, in the engine's own
+// words: "synchronous FULL" (SQLite), "synchronous_commit on, fsync on"
+// (PostgreSQL).
+QString commitDurability(const QSqlDatabase& connection);
+
 }  // namespace korvel

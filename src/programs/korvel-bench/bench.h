@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
 
@@ -42,8 +43,13 @@ struct TillFigures {
     int bills = 0;
     int refusedLines = 0;  // lines the stock check refused (not timed)
     QString journalMode;
-    int synchronous = -1;
+    QString durability;  // how a commit reaches the disk, in the engine's words
 };
+
+// Products as the cashier meets them: the products of random past sale lines.
+QStringList productsAsSold(Db& db, int count, QRandomGenerator& random);
+// What a cashier types in the customer field: mostly the walk-in customer.
+QStringList customerTexts(Db& db, int count, QRandomGenerator& random);
 
 // The floor: a write transaction of one row into a scratch table of the same
 // file, on the connection measured.
@@ -126,6 +132,30 @@ struct RegistryScreenFigures {
 };
 RegistryScreenFigures measureProductScreen(int samples);
 RegistryScreenFigures measureCustomerScreen(int samples);
+
+// The database in the engine's words: "SQLite, journal_mode wal, synchronous
+// FULL", "PostgreSQL server, synchronous_commit on, fsync on".
+QString databaseDescription(const QString& journalMode, const QString& durability);
+
+// Several tills selling at once (--tills): N processes of the bench itself,
+// each entering bills through the till's code for a fixed time; then the
+// checks of what they wrote against the database (auditTillRun).
+struct LoadOptions {
+    QString dataFolder;
+    QList<int> tills;  // one run for each number of tills
+    int seconds = 10;  // selling time of each run
+    int linesPerBill = 10;
+    bool rollbackJournal = false;     // SQLite: the rollback journal instead of WAL
+    bool networkMarkWasThere = true;  // the file's mark of a network share, before the bench began
+};
+// Prints a Markdown table of the runs; false when a check failed.
+bool runLoad(const LoadOptions& options);
+// A till's side (--till-worker): prepares, says "ready", waits for "go" on
+// its input, sells for `seconds`, then prints what it wrote.
+int runTillWorker(int till, int seconds, int linesPerBill);
+// Makes every connection of this process use SQLite's rollback journal, as
+// tills that reach the file over a network do.
+void useRollbackJournal();
 
 // The machine, for the results table.
 QStringList machineDescription(const QString& dataFolder);

@@ -2,12 +2,16 @@
 // Markdown table of the figures against the targets.
 #include "bench.h"
 #include "core/app/app_state.h"
+#include "core/app/data_home.h"
 #include "core/app/startup.h"
 #include "core/db/connection.h"
+#include "core/db/engine.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <exception>
@@ -202,8 +206,7 @@ int runBench(const QString& dataFolder, int bills, int linesPerBill, int screenS
            "`korvel-setup --data-dir DIR --generate large`.\n\n";
     for (const QString& line : machineDescription(dataFolder) + dataSetDescription())
         out << "- " << line << '\n';
-    out << "- Database: journal_mode " << till.journalMode << ", synchronous "
-        << (till.synchronous == 2 ? u"FULL"_s : QString::number(till.synchronous)) << '\n';
+    out << "- Database: " << databaseDescription(till.journalMode, till.durability) << '\n';
     out << "- Till: " << till.bills << " bills of " << linesPerBill << " lines after one warm-up bill; "
         << "one floor sample before each line";
     if (till.refusedLines > 0)
@@ -271,10 +274,23 @@ int main(int argc, char* argv[])
     const QCommandLineOption reportsOnly(u"reports-only"_s, u"Measure only the report screens."_s);
     const QCommandLineOption registriesOnly(
         u"registries-only"_s, u"Measure only the product and customer registry screens."_s);
+    const QCommandLineOption tillsOption(u"tills"_s,
+        u"Several tills selling at once: N processes entering bills through the till's code for --seconds, then "
+        u"checks of what they wrote against the database. A list (1,2,4,8) runs each number in turn. Bills of "
+        u"--lines lines (default 10 here). Exits with 1 when a check fails."_s,
+        u"N"_s);
+    const QCommandLineOption secondsOption(
+        u"seconds"_s, u"With --tills: how long the tills sell (default 10)."_s, u"S"_s, u"10"_s);
+    const QCommandLineOption journalOption(u"journal"_s,
+        u"SQLite: 'delete' makes every connection of the run use the rollback journal, as tills that reach the "
+        u"file over a network do, instead of WAL."_s,
+        u"MODE"_s);
     QCommandLineOption memoryScenario(u"memory-scenario"_s, u"(used by the bench itself)"_s, u"LINES"_s);
     memoryScenario.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOptions(
-        {dataDir, billsOption, linesOption, samplesOption, memoryLines, reportsOnly, registriesOnly, memoryScenario});
+    QCommandLineOption tillWorker(u"till-worker"_s, u"(used by the bench itself)"_s, u"TILL"_s);
+    tillWorker.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOptions({dataDir, billsOption, linesOption, samplesOption, memoryLines, reportsOnly, registriesOnly,
+        tillsOption, secondsOption, journalOption, memoryScenario, tillWorker});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -282,9 +298,43 @@ int main(int argc, char* argv[])
         err << "korvel-bench: --data-dir DIR is required\n";
         return 2;
     }
+    if (parser.isSet(journalOption)) {
+        if (parser.value(journalOption) != u"delete"_s) {
+            err << "korvel-bench: --journal takes 'delete' (the rollback journal); WAL is the default\n";
+            return 2;
+        }
+        korvel::bench::useRollbackJournal();
+    }
+    QList<int> tills;
+    if (parser.isSet(tillsOption)) {
+        for (const QString& part : parser.value(tillsOption).split(u',')) {
+            bool ok = false;
+            const int n = part.trimmed().toInt(&ok);
+            if (!ok || n < 1 || n > 64) {
+                err << "korvel-bench: --tills takes numbers of tills from 1 to 64 (4, or 1,2,4,8)\n";
+                return 2;
+            }
+            tills << n;
+        }
+    }
+    const int seconds = parser.value(secondsOption).toInt();
+    if ((parser.isSet(tillsOption) || parser.isSet(tillWorker)) && seconds < 1) {
+        err << "korvel-bench: --seconds takes a whole number of seconds, at least 1\n";
+        return 2;
+    }
     QString folder = QDir(parser.value(dataDir)).absolutePath();
     if (!folder.endsWith(u'/'))
         folder += u'/';
+    // The rollback journal marks the file as shared over a network (see
+    // --journal); whether the mark was there is read before any connection.
+    bool networkMarkWasThere = true;
+    if (parser.isSet(journalOption) && !parser.isSet(tillWorker)) {
+        QFile provider(korvel::providerFilePath(folder));
+        if (provider.open(QIODevice::ReadOnly)) {
+            const QString database = QString::fromUtf8(provider.readAll()).trimmed();
+            networkMarkWasThere = QFileInfo::exists(korvel::networkMarkPath(database));
+        }
+    }
     korvel::AppState& state = korvel::appState();
     const korvel::StartupResult startup = korvel::loadSharedValues(state, folder);
     if (!startup.databaseReady) {
@@ -295,7 +345,25 @@ int main(int argc, char* argv[])
     state.sale_person_no = u"001"_s;
     state.sale_person_name = u"korvel-bench"_s;
 
+    if (parser.isSet(journalOption) && korvel::isServerAddress(state.db_path)) {
+        err << "korvel-bench: --journal is for a database file; the folder names a server\n";
+        return 2;
+    }
+
     try {
+        const int loadLines = parser.isSet(linesOption) ? parser.value(linesOption).toInt() : 10;
+        if (parser.isSet(tillWorker))
+            return runTillWorker(parser.value(tillWorker).toInt(), seconds, loadLines);
+        if (parser.isSet(tillsOption)) {
+            LoadOptions options;
+            options.dataFolder = folder;
+            options.tills = tills;
+            options.seconds = seconds;
+            options.linesPerBill = loadLines;
+            options.rollbackJournal = parser.isSet(journalOption);
+            options.networkMarkWasThere = networkMarkWasThere;
+            return runLoad(options) ? 0 : 1;
+        }
         if (parser.isSet(memoryScenario))
             return runMemoryScenario(parser.value(memoryScenario).toInt());
         if (parser.isSet(reportsOnly))

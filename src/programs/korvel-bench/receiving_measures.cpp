@@ -23,15 +23,15 @@ namespace {
 // Products received: random products of the catalogue that count stock.
 QStringList productsToReceive(Db& db, int count, QRandomGenerator& random)
 {
-    const qint64 products = db.scalar(u"select max(rowid) from product"_s).toLongLong();
+    QStringList stockProducts;
+    QSqlQuery all = db.select(u"select pro_no from product where cut_stock = '1'"_s);
+    while (all.next())
+        stockProducts << all.value(0).toString();
+    if (stockProducts.isEmpty())
+        throw std::runtime_error("the data set has no stock products: make it with korvel-setup --generate");
     QStringList codes;
-    while (codes.size() < count) {
-        const QString code = db.scalar(u"select pro_no from product where rowid = :id and cut_stock = '1'"_s,
-                                   {{u":id"_s, 1 + qint64(random.bounded(quint64(products)))}})
-                                 .toString();
-        if (!code.isEmpty())
-            codes << code;
-    }
+    while (codes.size() < count)
+        codes << stockProducts[random.bounded(int(stockProducts.size()))];
     return codes;
 }
 

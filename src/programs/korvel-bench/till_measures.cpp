@@ -3,6 +3,7 @@
 #include "bench.h"
 #include "core/app/app_state.h"
 #include "core/db/connection.h"
+#include "core/db/engine.h"
 #include "core/db/stock.h"
 #include "core/pos/till_bill.h"
 
@@ -27,8 +28,6 @@ double Samples::percentile(double p) const
     return sorted[std::clamp<size_t>(rank, 1, sorted.size()) - 1];
 }
 
-namespace {
-
 // Products as the cashier meets them: the products of random past sale
 // lines, so a product comes up as often as it sells.
 QStringList productsAsSold(Db& db, int count, QRandomGenerator& random)
@@ -52,25 +51,29 @@ QStringList productsAsSold(Db& db, int count, QRandomGenerator& random)
 // else a member's code or telephone number.
 QStringList customerTexts(Db& db, int count, QRandomGenerator& random)
 {
-    const qint64 customers = db.scalar(u"select max(rowid) from customer"_s).toLongLong();
+    QList<std::pair<QString, QString>> members;
+    QSqlQuery all = db.select(u"select cust_no, cust_tel from customer where cust_no <> '0'"_s);
+    while (all.next())
+        members.append({all.value(0).toString(), all.value(1).toString()});
     QStringList texts;
     while (texts.size() < count) {
         const int roll = random.bounded(100);
-        if (roll < 60) {
+        if (roll < 60 || members.isEmpty()) {
             texts << u"0"_s;
             continue;
         }
-        QSqlQuery row = db.select(u"select cust_no, cust_tel from customer where rowid = :id"_s,
-            {{u":id"_s, 1 + qint64(random.bounded(quint64(customers)))}});
-        if (!row.next())
-            continue;
-        const QString telephone = row.value(1).toString();
-        texts << (roll >= 85 && telephone.size() > 8 ? telephone : row.value(0).toString());
+        const auto& [code, telephone] = members[random.bounded(int(members.size()))];
+        texts << (roll >= 85 && telephone.size() > 8 ? telephone : code);
     }
     return texts;
 }
 
-}  // namespace
+QString databaseDescription(const QString& journalMode, const QString& durability)
+{
+    if (journalMode == u"server"_s)
+        return u"PostgreSQL server, "_s + durability;
+    return u"SQLite, journal_mode "_s + journalMode + u", "_s + durability;
+}
 
 const QString kScratchTable = u"bench_floor"_s;
 
@@ -78,8 +81,7 @@ void createScratchTable(Db& db)
 {
     const bool ok = db.tryWrite([](Tx& tx) {
                           tx.exec(u"drop table if exists "_s + kScratchTable);
-                          tx.exec(u"create table "_s + kScratchTable
-                                  + u" (id integer primary key, code varchar(15), qty double)"_s);
+                          tx.exec(u"create table "_s + kScratchTable + u" (code varchar(15), qty double precision)"_s);
                       }).committed;
     if (!ok)
         throw std::runtime_error("cannot create the scratch table of the floor");
@@ -110,7 +112,7 @@ TillFigures measureTill(int bills, int linesPerBill, int stockSamples)
     if (!db.isOpen())
         throw std::runtime_error(db.openError().toStdString());
     figures.journalMode = db.journalMode();
-    figures.synchronous = db.scalar(u"pragma synchronous"_s).toInt();
+    figures.durability = commitDurability(db.handle());
 
     // Chosen before any clock runs.
     const int warmUpBills = 1;
