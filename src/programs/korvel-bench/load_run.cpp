@@ -201,7 +201,9 @@ bool runLoad(const LoadOptions& options)
     out << "## Tills selling at once: " << database << "\n\n";
     out << "Each till is a process of its own entering bills of " << options.linesPerBill
         << " lines through the till's code (start, lines with their promotion, payment) for " << options.seconds
-        << " s, all starting together. A line is timed from the scanned code to its commit.\n\n";
+        << " s, all starting together. A line is timed from the scanned code to its commit (with the "
+           "promotion of its group). A product the stock check refuses (a rolled-back write, not timed) is put "
+           "back and the next one scanned.\n\n";
     out << "| Tills | Bills | Bills/s | Lines | Line median | Line p99 | Refused for stock | Failures | Checks |\n";
     out << "|---:|---:|---:|---:|---:|---:|---:|---:|---|\n";
     bool allPassed = true;
@@ -277,8 +279,11 @@ int runTillWorker(int till, int seconds, int linesPerBill)
             failed(u"starting a bill"_s);
             continue;
         }
+        // A product the stock check refuses is put back and the next one
+        // scanned, so every bill has its lines however far the run has sold
+        // the stock down (within a limit of tries).
         QStringList entered;
-        for (int line = 0; line < linesPerBill; ++line) {
+        for (int tries = 0; entered.size() < linesPerBill && tries < 5 * linesPerBill; ++tries) {
             const QString& code = products[product++ % products.size()];
             TillBill::LineResult result;
             const double lineMs = millisecondsOf([&] {

@@ -155,6 +155,28 @@ QStringList dataSetDescription()
             + count(u"invoice"_s) + u" bills"_s};
 }
 
+void printReceiving(QTextStream& out, const ReceivingFigures& receiving)
+{
+    out << "\n## Goods received\n\n";
+    out << "Ten documents of 20 lines after one warm-up document, each line a new lot of a random stock product, "
+           "one floor sample (on the purchase screen's own connection) before each line; then the purchase "
+           "screen showing a document of "
+        << receiving.openLines << " lines.\n\n";
+    out << "| Measurement | Samples | Median | 99th percentile | Median ÷ floor median | p99 ÷ floor median "
+           "| p99 ÷ floor p99 | Target |\n";
+    out << "|---|---:|---:|---:|---:|---:|---:|---|\n";
+    const QList<Row> receivingRows {
+        {u"Floor: one-row write transaction on a scratch table"_s, &receiving.floor, true, {}, {}},
+        {u"Saving a received line (lot check, line, product prices, totals from the lines, header)"_s,
+            &receiving.saveLine, true, u"median < 3× floor"_s,
+            receiving.saveLine.median() < 3 * receiving.floor.median()},
+        {u"Opening a document of "_s + QString::number(receiving.openLines) + u" lines on the purchase screen"_s,
+            &receiving.openDocument, false, u"< 200 ms"_s, receiving.openDocument.percentile(99) < 200},
+    };
+    for (const Row& row : receivingRows)
+        out << tableRow(row, receiving.floor) << '\n';
+}
+
 int runBench(const QString& dataFolder, int bills, int linesPerBill, int screenSamples, int memoryLines)
 {
     QTextStream out(stdout);
@@ -170,14 +192,33 @@ int runBench(const QString& dataFolder, int bills, int linesPerBill, int screenS
     const MemoryFigures memory = measureMemory(dataFolder, memoryLines);
     err << "korvel-bench: the reports ...\n";
     err.flush();
-    const ReportFigures reports = measureReports(screenSamples);
+    // A part that cannot run on this data folder is named in the notes; the
+    // other parts are still measured.
+    QStringList notMeasured;
+    const auto attempt = [&](const QString& what, auto measure) {
+        try {
+            measure();
+            return true;
+        } catch (const std::exception& e) {
+            notMeasured << what + u": "_s + QString::fromUtf8(e.what());
+            return false;
+        }
+    };
+    ReportFigures reports;
+    const bool reportsMeasured = attempt(u"the reports"_s, [&] { reports = measureReports(screenSamples); });
     err << "korvel-bench: goods received ...\n";
     err.flush();
-    const ReceivingFigures receiving = measureReceiving(10, 20, 200, screenSamples);
+    ReceivingFigures receiving;
+    const bool receivingMeasured =
+        attempt(u"goods received"_s, [&] { receiving = measureReceiving(10, 20, 200, screenSamples); });
     err << "korvel-bench: the product registry ...\n";
     err.flush();
-    const RegistryScreenFigures products = measureProductScreen(qMax(screenSamples, 20));
-    const RegistryScreenFigures customers = measureCustomerScreen(qMax(screenSamples, 20));
+    RegistryScreenFigures products;
+    RegistryScreenFigures customers;
+    const bool registriesMeasured = attempt(u"the registries"_s, [&] {
+        products = measureProductScreen(qMax(screenSamples, 20));
+        customers = measureCustomerScreen(qMax(screenSamples, 20));
+    });
 
     const double floorMedian = till.floor.median();
     const double floorP99 = till.floor.percentile(99);
@@ -198,8 +239,10 @@ int runBench(const QString& dataFolder, int bills, int linesPerBill, int screenS
         listWindow.percentile(99) < 200});
     rows.append(
         {u"Program start-up to a shown main window"_s, &startup, false, u"< 1 s"_s, startup.percentile(99) < 1000});
-    rows.append(reportRows(reports));
-    rows.append(registryScreenRows(products, customers));
+    if (reportsMeasured)
+        rows.append(reportRows(reports));
+    if (registriesMeasured)
+        rows.append(registryScreenRows(products, customers));
 
     out << "# Korvel bench results\n\n";
     out << "Measured in one run of `korvel-bench --data-dir DIR` on a data folder made by "
@@ -221,29 +264,15 @@ int runBench(const QString& dataFolder, int bills, int linesPerBill, int screenS
     out << "| Peak memory (VmHWM) with a " << memoryLines << "-line bill and the product lists open | 1 | "
         << (memory.peakKb >= 0 ? QString::number(memory.peakKb / 1024.0, 'f', 1) + u" MB"_s : u"–"_s)
         << " | – | – | – | – | < 200 MB: " << verdict(memoryMet) << " |\n";
+    for (const QString& note : std::as_const(notMeasured))
+        out << "\nNot measured, " << note << '\n';
     if (!memory.error.isEmpty())
         out << "\nMemory scenario: " << memory.error << '\n';
 
-    out << "\n## Goods received\n\n";
-    out << "Ten documents of 20 lines after one warm-up document, each line a new lot of a random stock product, "
-           "one floor sample (on the purchase screen's own connection) before each line; then the purchase "
-           "screen showing a document of "
-        << receiving.openLines << " lines.\n\n";
-    out << "| Measurement | Samples | Median | 99th percentile | Median ÷ floor median | p99 ÷ floor median "
-           "| p99 ÷ floor p99 | Target |\n";
-    out << "|---|---:|---:|---:|---:|---:|---:|---|\n";
-    const QList<Row> receivingRows {
-        {u"Floor: one-row write transaction on a scratch table"_s, &receiving.floor, true, {}, {}},
-        {u"Saving a received line (lot check, line, product prices, totals from the lines, header)"_s,
-            &receiving.saveLine, true, u"median < 3× floor"_s,
-            receiving.saveLine.median() < 3 * receiving.floor.median()},
-        {u"Opening a document of "_s + QString::number(receiving.openLines) + u" lines on the purchase screen"_s,
-            &receiving.openDocument, false, u"< 200 ms"_s, receiving.openDocument.percentile(99) < 200},
-    };
-    for (const Row& row : receivingRows)
-        out << tableRow(row, receiving.floor) << '\n';
-    out << "\nThe floor is a write transaction of one row into a scratch table of the same file, on the till's own "
-           "connection. The till's figures go through the code the till screen runs (TillBill); a line is "
+    if (receivingMeasured)
+        printReceiving(out, receiving);
+    out << "\nThe floor is a write transaction of one row into a scratch table of the same database, on the till's "
+           "own connection. The till's figures go through the code the till screen runs (TillBill); a line is "
            "entered with quantity 1 for a product drawn from past sale lines, so products come up as often as "
            "they sell. The limit on entering a line at the 99th percentile is judged against the floor's 99th "
            "percentile; the ratio to the floor's median is shown beside it. The screens and start-up are judged "
