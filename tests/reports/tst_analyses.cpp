@@ -7,6 +7,7 @@
 #include "core/reports/product_analyses.h"
 #include "core/reports/profit.h"
 #include "core/reports/stock_card.h"
+#include "reference_statements.h"
 #include "report_fixture.h"
 #include "temp_data_folder.h"
 
@@ -18,6 +19,9 @@ using korvel::Money;
 using korvel::ReportRows;
 using korvel::test::addDocument;
 using korvel::test::TempDataFolder;
+
+Q_DECLARE_METATYPE(korvel::GrossProfitCriteria)
+Q_DECLARE_METATYPE(korvel::ExpiryCriteria)
 
 namespace {
 
@@ -52,6 +56,10 @@ private Q_SLOTS:
     void rankingShowsThePeriodsSums();
     void reorderPointCountsEveryLot();
     void expiryList();
+    void grossProfitMatchesLineByLineCosts_data();
+    void grossProfitMatchesLineByLineCosts();
+    void expiryMatchesLineByLineSales_data();
+    void expiryMatchesLineByLineSales();
 };
 
 void TestAnalyses::stockCardBalances()
@@ -273,6 +281,127 @@ void TestAnalyses::expiryList()
     criteria.text = u"mil%"_s;
     criteria.until = QDate(2026, 4, 1);
     QCOMPARE(rowsOf(db, korvel::expiryQuery(criteria), columns).size(), 2);
+}
+
+namespace {
+
+// Goods received and sold over three months, with and without lots, a lot
+// value missing (NULL), discounts, returns, quantities with four decimals,
+// two branches, lines outside the stock sums (stk_post other than 1 or 2),
+// products never received, received lots that add up to nothing, a lot whose
+// first line has no price, expiry dates in both eras and a product no longer
+// in the registry.
+void addCostsAndSalesFixture(const TempDataFolder& folder)
+{
+    folder.exec(u"delete from product"_s);
+    folder.exec(u"insert into product (pro_no, pro_name) values ('P1', 'name P1'), ('P2', 'name P2'), "
+                u"('P3', 'name P3'), ('P4', 'name P4'), ('P5', 'name P5'), ('P6', 'name P6')"_s);
+    addDocument(folder, u"RECV3000001"_s, u"10/12/2025"_s,
+        {{u"P1"_s, u""_s, 4, 10}, {u"P2"_s, u"A"_s, 1, 20, 50}, {u"P2"_s, u"B"_s, 3, 0}, {u"P4"_s, u""_s, 5, 7},
+            {u"P1"_s, QString(), 9, 99}});
+    addDocument(folder, u"RECV3000002"_s, u"15/01/2026"_s,
+        {{u"P1"_s, u""_s, 2, 13}, {u"P2"_s, u"A"_s, 1, 30}, {u"P4"_s, u""_s, -5, 8}, {u"P5"_s, u"L1"_s, 6, 4.125},
+            {u"P6"_s, u""_s, 0.3333, 3.3333}, {u"P9"_s, u"Z"_s, 2, 1}},
+        0, u"001"_s);
+    addDocument(folder, u"RECV4000003"_s, u"20/02/2026"_s,
+        {{u"P1"_s, u""_s, 1.5, 12.345}, {u"P5"_s, u"L1"_s, 4, 5}, {u"P5"_s, u"L2"_s, 2, 6}, {u"P6"_s, u""_s, 1, 2}});
+    // The lot B line's price is missing; a receipt line outside the stock sums.
+    folder.exec(u"update order1 set unit_price = null where pro_no = 'P2' and attrib = 'B'"_s);
+    folder.exec(u"update order1 set stk_post = 0 where inv_no = 'RECV4000003' and attrib = 'L2'"_s);
+    folder.exec(u"update order1 set exp_date = case inv_no when 'RECV3000001' then '31/01/2026' "
+                u"when 'RECV3000002' then '15/02/2569' else '28/02/2026' end where attrib <> ''"_s);
+
+    addDocument(folder, u"SALE1000001"_s, u"05/01/2026"_s,
+        {{u"P1"_s, u""_s, 2, 50, 10}, {u"P2"_s, u"A"_s, 1, 25}, {u"P3"_s, u""_s, 1, 8}, {u"P4"_s, QString(), 1, 5},
+            {u"P5"_s, u"L1"_s, 1.25, 9.99, 2.5}});
+    addDocument(folder, u"SALE2000002"_s, u"31/01/2026"_s,
+        {{u"P2"_s, u"B"_s, 2, 11}, {u"P1"_s, u""_s, -1, 50}, {u"P6"_s, u""_s, 0.3333, 7.77, 33.3333},
+            {u"P5"_s, u"L2"_s, 1, 9}});
+    addDocument(folder, u"SALE1000003"_s, u"01/02/2026"_s,
+        {{u"P1"_s, u""_s, 3, 49.99, 5}, {u"P4"_s, u""_s, 2, 6}, {u"P5"_s, u"L1"_s, 2, 9.5}, {u"P9"_s, u"Z"_s, 1, 2}}, 0,
+        u"001"_s);
+    addDocument(folder, u"SALE1000004"_s, u"28/02/2026"_s,
+        {{u"P2"_s, u"A"_s, 1, 26}, {u"P6"_s, u""_s, 2, 7}, {u"P5"_s, u"L1"_s, 1, 9.5}});
+    addDocument(folder, u"SALE1000005"_s, u"01/03/2026"_s, {{u"P1"_s, u""_s, 1, 55}});
+    // Sale lines the stock sums leave out: no stock kept, no flag at all, a
+    // value that is not 1; and one without a product code.
+    folder.exec(u"update invoice1 set stk_post = 0 where inv_no = 'SALE1000003' and pro_no = 'P5'"_s);
+    folder.exec(u"update invoice1 set stk_post = null where inv_no = 'SALE1000004' and pro_no = 'P5'"_s);
+    folder.exec(u"update invoice1 set stk_post = 3 where inv_no = 'SALE2000002' and pro_no = 'P5'"_s);
+    folder.exec(u"update invoice1 set pro_no = null where inv_no = 'SALE1000004' and pro_no = 'P6'"_s);
+}
+
+}  // namespace
+
+void TestAnalyses::grossProfitMatchesLineByLineCosts_data()
+{
+    QTest::addColumn<korvel::GrossProfitCriteria>("criteria");
+    using korvel::GrossProfitOrder;
+    const QDate from(2026, 1, 1);
+    const QDate to(2026, 2, 28);
+    QTest::newRow("two months by product") << korvel::GrossProfitCriteria {from, to, {}, {}, {}};
+    QTest::newRow("two months by document")
+        << korvel::GrossProfitCriteria {from, to, {}, {}, {}, GrossProfitOrder::Document};
+    QTest::newRow("every month") << korvel::GrossProfitCriteria {QDate(2025, 1, 1), QDate(2026, 12, 31), {}, {}, {}};
+    QTest::newRow("one branch") << korvel::GrossProfitCriteria {from, to, u"001"_s, {}, {}};
+    QTest::newRow("lots beginning with L")
+        << korvel::GrossProfitCriteria {from, to, {}, {}, u"L"_s, GrossProfitOrder::Document};
+    QTest::newRow("lines without a lot") << korvel::GrossProfitCriteria {from, to, {}, {}, u""_s};
+    QTest::newRow("a name") << korvel::GrossProfitCriteria {from, to, {}, u"name P_"_s, {}};
+    QTest::newRow("no sales") << korvel::GrossProfitCriteria {QDate(2027, 1, 1), QDate(2027, 1, 31), {}, {}, {}};
+}
+
+// The purchase price worked out once per product and lot gives every sold
+// line, column by column, what looking it up line by line gave.
+void TestAnalyses::grossProfitMatchesLineByLineCosts()
+{
+    QFETCH(korvel::GrossProfitCriteria, criteria);
+    TempDataFolder folder(TempDataFolder::Content::Seed);
+    addCostsAndSalesFixture(folder);
+    Db db(u"test"_s);
+    int rows = 0;
+    const QString difference = korvel::test::compareReports(
+        db, korvel::test::referenceGrossProfitQuery(criteria), korvel::grossProfitQuery(criteria), {}, &rows);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    QCOMPARE(rows > 0, criteria.from.year() < 2027);
+}
+
+void TestAnalyses::expiryMatchesLineByLineSales_data()
+{
+    QTest::addColumn<korvel::ExpiryCriteria>("criteria");
+    QTest::addColumn<QStringList>("orderColumns");
+    using korvel::ExpiryCriteria;
+    using korvel::ExpiryOrder;
+    using korvel::ExpirySearch;
+    const QDate until(2026, 2, 28);
+    const QStringList byName {u"pro_name"_s, u"pro_no"_s};
+    const QStringList byCode {u"pro_no"_s};
+    QTest::newRow("all, by expiry date") << ExpiryCriteria {until, ExpirySearch::All, {}, ExpiryOrder::ExpiryDate, {}}
+                                         << QStringList {u"exp_date"_s, u"pro_no"_s};
+    QTest::newRow("all, by name") << ExpiryCriteria {until, ExpirySearch::All, {}, ExpiryOrder::Name, {}} << byName;
+    QTest::newRow("all, one branch") << ExpiryCriteria {until, ExpirySearch::All, {}, ExpiryOrder::Code, u"001"_s}
+                                     << byCode;
+    QTest::newRow("a code") << ExpiryCriteria {until, ExpirySearch::Code, u"P5"_s, ExpiryOrder::Code, {}} << byCode;
+    QTest::newRow("an expiry date") << ExpiryCriteria {until, ExpirySearch::ExpiryDate, u"28/02"_s, ExpiryOrder::Name,
+        {}} << byName;
+    QTest::newRow("before every date") << ExpiryCriteria {QDate(2025, 1, 1), ExpirySearch::All, {}, ExpiryOrder::Name,
+        {}} << byName;
+}
+
+// What was sold of a lot, taken from the stock sums and the few sale lines
+// they leave out, gives every row what adding up the sale lines gave.
+void TestAnalyses::expiryMatchesLineByLineSales()
+{
+    QFETCH(korvel::ExpiryCriteria, criteria);
+    QFETCH(QStringList, orderColumns);
+    TempDataFolder folder(TempDataFolder::Content::Seed);
+    addCostsAndSalesFixture(folder);
+    Db db(u"test"_s);
+    int rows = 0;
+    const QString difference = korvel::test::compareReports(
+        db, korvel::test::referenceExpiryQuery(criteria), korvel::expiryQuery(criteria), orderColumns, &rows);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    QCOMPARE(rows > 0, criteria.until.year() > 2025);
 }
 
 QTEST_MAIN(TestAnalyses)

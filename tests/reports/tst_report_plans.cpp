@@ -11,6 +11,7 @@
 #include "core/reports/registers.h"
 #include "core/reports/report_rows.h"
 #include "core/reports/stock_card.h"
+#include "reference_statements.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -49,45 +50,55 @@ private Q_SLOTS:
     void linesAreSearched();
     void stockCardBroughtForwardSearchesLines();
     void historyTotalsMatchTheBills();
+    void fastStatementsMatchTheLineByLineOnes();
 };
 
 void TestReportPlans::linesAreSearched_data()
 {
     using namespace korvel;
     QTest::addColumn<ReportQuery>("query");
+    // The line tables a statement may read whole (none but where no index can serve it).
+    QTest::addColumn<QStringList>("readWhole");
     for (ProductOrder order : {ProductOrder::Name, ProductOrder::Code, ProductOrder::Group}) {
         const QByteArray o = QByteArray::number(int(order));
-        QTest::newRow("product register, all, order " + o) << productRegisterQuery(ProductSearch::All, {}, order);
+        QTest::newRow("product register, all, order " + o)
+            << productRegisterQuery(ProductSearch::All, {}, order) << QStringList {};
         QTest::newRow("product register, part of name, order " + o)
-            << productRegisterQuery(ProductSearch::PartOfName, u"a"_s, order);
-        QTest::newRow("barcode list, order " + o) << barcodeListQuery(ProductSearch::PartOfCode, u"1"_s, order);
+            << productRegisterQuery(ProductSearch::PartOfName, u"a"_s, order) << QStringList {};
+        QTest::newRow("barcode list, order " + o)
+            << barcodeListQuery(ProductSearch::PartOfCode, u"1"_s, order) << QStringList {};
     }
-    QTest::newRow("lots of a product") << productLotsQuery(u"P000001"_s);
+    QTest::newRow("lots of a product") << productLotsQuery(u"P000001"_s) << QStringList {};
     for (RegisterKind kind : {RegisterKind::Staff, RegisterKind::Customers, RegisterKind::Suppliers})
         QTest::newRow(("register " + QByteArray::number(int(kind))).constData())
-            << registerQuery(kind, RegisterSearch::All, {}, RegisterOrder::Name);
+            << registerQuery(kind, RegisterSearch::All, {}, RegisterOrder::Name) << QStringList {};
 
     const QDate from(2025, 1, 1);
     const QDate to(2025, 12, 31);
     for (RankingMode mode : {RankingMode::MostBought, RankingMode::BestSold}) {
         for (const QString& branch : {QString(), u"000"_s})
             QTest::newRow(("ranking " + QByteArray::number(int(mode)) + " branch " + branch.toLatin1()).constData())
-                << rankingQuery({mode, from, to, RankingOrder::Amount, u"1"_s, branch});
+                << rankingQuery({mode, from, to, RankingOrder::Amount, u"1"_s, branch}) << QStringList {};
     }
-    QTest::newRow("reorder point") << reorderQuery(true, ReorderOrder::Name);
-    for (ExpirySearch search : {ExpirySearch::All, ExpirySearch::Name, ExpirySearch::ExpiryDate})
-        QTest::newRow(("expiry " + QByteArray::number(int(search))).constData())
-            << expiryQuery({to, search, u"a"_s, ExpiryOrder::ExpiryDate, u"000"_s});
+    QTest::newRow("reorder point") << reorderQuery(true, ReorderOrder::Name) << QStringList {};
+    // The expiry list reads every received line once, in file order: no
+    // index holds expiry dates. It never reads the sales lines whole.
+    for (ExpirySearch search : {ExpirySearch::All, ExpirySearch::Name, ExpirySearch::ExpiryDate}) {
+        for (const QString& branch : {QString(), u"000"_s})
+            QTest::newRow(("expiry " + QByteArray::number(int(search)) + " branch " + branch.toLatin1()).constData())
+                << expiryQuery({to, search, u"a"_s, ExpiryOrder::ExpiryDate, branch}) << QStringList {u"order1"_s};
+    }
     for (GrossProfitOrder order : {GrossProfitOrder::Product, GrossProfitOrder::Document}) {
         GrossProfitCriteria criteria {from, QDate(2025, 1, 31), {}, {}, {}, order};
-        QTest::newRow(("gross profit " + QByteArray::number(int(order))).constData()) << grossProfitQuery(criteria);
+        QTest::newRow(("gross profit " + QByteArray::number(int(order))).constData())
+            << grossProfitQuery(criteria) << QStringList {};
         criteria.branch = u"000"_s;
         criteria.lot = u"L"_s;
         QTest::newRow(("gross profit, branch and lot " + QByteArray::number(int(order))).constData())
-            << grossProfitQuery(criteria);
+            << grossProfitQuery(criteria) << QStringList {};
     }
     const StockCardCriteria card {u"P000001"_s, from, to, u"1"_s, u"1"_s};
-    QTest::newRow("stock card") << stockCardQuery(card, {});
+    QTest::newRow("stock card") << stockCardQuery(card, {}) << QStringList {};
 
     for (int order = 0; order <= int(SalesListingOrder::ProductName); ++order) {
         SalesListingCriteria sales;
@@ -95,30 +106,48 @@ void TestReportPlans::linesAreSearched_data()
         sales.to = order % 2 == 0 ? to : QDate(2025, 1, 31);
         sales.order = SalesListingOrder(order);
         sales.tax = {u"1"_s, u"1"_s};
-        QTest::newRow(("sales listing, order " + QByteArray::number(order)).constData()) << salesListingQuery(sales);
+        QTest::newRow(("sales listing, order " + QByteArray::number(order)).constData())
+            << salesListingQuery(sales) << QStringList {};
         sales.branch = u"000"_s;
         sales.party = order % 2 == 0 ? SalesParty::Customer : SalesParty::Salesperson;
         sales.search = order % 2 == 0 ? PartySearch::Name : PartySearch::Code;
         sales.text = u"a"_s;
         QTest::newRow(("sales listing, branch and search, order " + QByteArray::number(order)).constData())
-            << salesListingQuery(sales);
+            << salesListingQuery(sales) << QStringList {};
     }
     for (LotListingMode mode : {LotListingMode::Purchases, LotListingMode::Sales}) {
         for (const QString& branch : {QString(), u"000"_s})
             QTest::newRow(("lot listing " + QByteArray::number(int(mode)) + " branch " + branch.toLatin1()).constData())
-                << lotListingQuery({mode, from, to, branch, {u"1"_s, u"1"_s}});
+                << lotListingQuery({mode, from, to, branch, {u"1"_s, u"1"_s}}) << QStringList {};
     }
 }
 
 void TestReportPlans::linesAreSearched()
 {
     QFETCH(ReportQuery, query);
+    QFETCH(QStringList, readWhole);
     korvel::Db db(u"plans"_s, shopDatabase());
     QVERIFY2(db.isOpen(), qPrintable(db.openError()));
     QVERIFY(db.scalar(u"select count(*) from invoice1"_s).toInt() > 1000);
-    const QStringList scans = korvel::fullScansOf(db, query.sql, query.binds, {u"invoice1"_s, u"order1"_s});
-    korvel::ReportRows rows(db, u"rows"_s);
+    QStringList lineTables {u"invoice1"_s, u"order1"_s};
+    for (const QString& table : readWhole)
+        lineTables.removeAll(table);
     QString error;
+    // The tables a statement reads after working them out, as it finds them.
+    std::vector<std::unique_ptr<korvel::WorkTable>> steps;
+    QVERIFY2(korvel::fillReportSteps(db, query.steps, steps, &error), qPrintable(error));
+    QStringList scans;
+    QStringList keyedSteps;
+    for (const korvel::ReportStep& step : query.steps) {
+        scans << korvel::fullScansOf(db, step.sql, step.binds, lineTables);
+        if (!step.key.isEmpty())
+            keyedSteps << step.table;
+    }
+    scans << korvel::fullScansOf(db, query.sql, query.binds, lineTables);
+    // A worked-out table with a key is searched by it, never read whole for each row.
+    scans << korvel::fullScansOf(db, query.sql, query.binds, keyedSteps);
+    steps.clear();
+    korvel::ReportRows rows(db, u"rows"_s);
     QVERIFY2(rows.run(query, &error), qPrintable(error));
     QVERIFY2(scans.isEmpty(), qPrintable(scans.join(u"; "_s) + u"\n"_s + query.sql));
     // A report that keeps only the keys of its rows reads a page of them by key.
@@ -205,6 +234,39 @@ void TestReportPlans::historyTotalsMatchTheBills()
     QVERIFY2(lotRows.run(lotListingQuery(lots), &error), qPrintable(error));
     QCOMPARE(lotRows.count(), rows.count());
     QCOMPARE(lotRows.total(u"TOTAL"_s).toFixed(2), lineTotals.toFixed(2));
+}
+
+// On the generated shop, with thousands of lines: the gross profit of its
+// last month and of its last year, and the expiry list, give row for row and
+// column for column what the statements that look up every line's cost and
+// every lot's sales in the lines themselves gave.
+void TestReportPlans::fastStatementsMatchTheLineByLineOnes()
+{
+    using namespace korvel;
+    Db db(u"plans"_s, shopDatabase());
+    const QDate last = QDate::fromString(
+        db.scalar(u"select max(substr(inv_date,7,4) || substr(inv_date,4,2) || substr(inv_date,1,2)) from invoice"_s)
+            .toString(),
+        u"yyyyMMdd"_s);
+    QVERIFY(last.isValid());
+    for (int months : {1, 12}) {
+        for (GrossProfitOrder order : {GrossProfitOrder::Product, GrossProfitOrder::Document}) {
+            const GrossProfitCriteria criteria {last.addMonths(-months).addDays(1), last, {}, {}, {}, order};
+            int rows = 0;
+            const QString difference = test::compareReports(
+                db, test::referenceGrossProfitQuery(criteria), grossProfitQuery(criteria), {}, &rows);
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+            QVERIFY(rows > 100);
+        }
+    }
+    for (const QString& branch : {QString(), u"000"_s}) {
+        const ExpiryCriteria criteria {last.addMonths(1), ExpirySearch::All, {}, ExpiryOrder::ExpiryDate, branch};
+        int rows = 0;
+        const QString difference = test::compareReports(
+            db, test::referenceExpiryQuery(criteria), expiryQuery(criteria), {u"exp_date"_s, u"pro_no"_s}, &rows);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        QVERIFY(rows > 100);
+    }
 }
 
 QTEST_MAIN(TestReportPlans)

@@ -6,6 +6,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 
+#include <algorithm>
 #include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
@@ -91,6 +92,20 @@ bool WorkTable::fill(
     m_rowCount = m_db.scalar(u"select count(*) from temp."_s + m_name, {}, 0).toInt();
     m_filled = true;
     return true;
+}
+
+bool WorkTable::addIndex(const QStringList& columns, QString* error)
+{
+    if (!m_filled || columns.isEmpty() || !std::all_of(columns.begin(), columns.end(), isPlainName)) {
+        if (error)
+            *error = u"the rows of the report could not be indexed"_s;
+        return false;
+    }
+    // A temporary table's index lives with it, in the connection's own schema.
+    const QString index = m_name + u"_key"_s;
+    const QString name = m_db.engine() == Engine::SQLite ? u"temp."_s + index : index;
+    return execute(
+        m_db, u"create index "_s + name + u" on "_s + m_name + u" ("_s + columns.join(u", "_s) + u")"_s, {}, error);
 }
 
 QString WorkTable::rowSource() const

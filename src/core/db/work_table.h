@@ -52,6 +52,9 @@ public:
     // takes a fraction of the time sorting the wide rows would.
     bool fill(const QString& selectSql, const Binds& binds, QString* error, const JoinedRows& joined = {},
         const QString& orderBy = {});
+    // Gives the filled table an index on `columns` (plain names), so that a
+    // statement that joins it by them searches it.
+    bool addIndex(const QStringList& columns, QString* error);
     // Empties the table (no rows, no columns).
     void clear();
 

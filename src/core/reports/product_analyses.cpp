@@ -68,29 +68,50 @@ ReportQuery expiryQuery(const ExpiryCriteria& criteria)
     if (oneBranch) {
         where += u" and o.of_no = :pbranch"_s;
         query.binds.append({u":pbranch"_s, criteria.branch});
+    }
+    // The received lines are read once in file order into a table of their
+    // own: no index holds their expiry dates, and each line is read where it
+    // lies rather than product by product. Their lots are then taken once
+    // each in the order of the lines' stock index, which the look-ups below
+    // follow. A line counts while its product is in the registry.
+    query.steps = {{u"expiry_lines"_s,
+        u"select o.pro_no, o.pro_name, o.attrib, o.pro_unit, o.exp_date, o.inv_no, "_s + expiryKey
+            + u" as mexp_key from order1 o"_s + where,
+        query.binds}};
+    query.binds = {};
+    if (oneBranch) {
         query.binds.append({u":pbranch_in"_s, criteria.branch});
         query.binds.append({u":pbranch_out"_s, criteria.branch});
     }
-    // The lines are reached product by product through their product index.
-    const QString lots = u"select distinct o.pro_no, o.pro_name, o.attrib, o.pro_unit, o.exp_date, o.inv_no, "_s
-                         + expiryKey + u" as mexp_key from product p cross join order1 o on o.pro_no = p.pro_no"_s
-                         + where;
+    const QString lots = u"select pro_no, attrib, inv_no, pro_name, pro_unit, exp_date, mexp_key from expiry_lines "_s
+                         u"group by pro_no, attrib, inv_no, pro_name, pro_unit, exp_date, mexp_key"_s;
+    // What was sold of a lot: over every branch, the sales the stock sums
+    // count (stk_post 1, kept by lot in stock_lot, in ten-thousandths) and
+    // the few other sale lines of the lot, found in the lines' stock index;
+    // of one branch, the sale lines of that branch.
+    const QString sold =
+        oneBranch ? u"coalesce((select "_s + report_sql::exactSum(u"i.pro_qty"_s)
+                        + u" from invoice1 i where i.pro_no = d.pro_no and i.attrib = d.attrib"_s
+                          u" and i.of_no = :pbranch_out), 0)"_s
+                  : u"coalesce((select s.qty_out from stock_lot s where s.pro_no = d.pro_no and s.attrib = d.attrib "_s
+                    u"and s.attrib_null = 0), 0) + coalesce((select sum(cast(round(i.pro_qty * 10000) as integer)) "_s
+                    u"from invoice1 i where i.pro_no = d.pro_no and i.attrib = d.attrib "_s
+                    u"and (i.stk_post is null or i.stk_post < 1 or i.stk_post > 1)), 0)"_s;
     query.sql = u"select d.inv_no, d.pro_no, d.pro_name, d.attrib, "_s
                 u"(coalesce((select "_s
                 + report_sql::exactSum(u"r.pro_qty"_s)
                 + u" from order1 r where r.pro_no = d.pro_no and r.attrib = d.attrib and r.inv_no = d.inv_no"_s
-                + (oneBranch ? u" and r.of_no = :pbranch_in"_s : QString()) + u"), 0) - coalesce((select "_s
-                + report_sql::exactSum(u"i.pro_qty"_s)
-                + u" from invoice1 i where i.pro_no = d.pro_no and i.attrib = d.attrib"_s
-                + (oneBranch ? u" and i.of_no = :pbranch_out"_s : QString())
-                + u"), 0)) as mtotal, "_s
-                  u"d.pro_unit, d.exp_date from ("_s
-                + lots + u") d order by "_s;
+                + (oneBranch ? u" and r.of_no = :pbranch_in"_s : QString()) + u"), 0) - "_s
+                + (oneBranch ? sold : u"("_s + sold + u") / 10000.0"_s)
+                + u") as mtotal, d.pro_unit, d.exp_date from ("_s + lots
+                + u") d where exists (select 1 from product p where p.pro_no = d.pro_no) order by "_s;
     switch (criteria.order) {
-    case ExpiryOrder::Name: query.sql += u"d.pro_name, d.pro_no"_s; break;
-    case ExpiryOrder::Code: query.sql += u"d.pro_no"_s; break;
-    case ExpiryOrder::ExpiryDate: query.sql += u"d.mexp_key, d.pro_no"_s; break;
+    case ExpiryOrder::Name: query.sql += u"d.pro_name, d.pro_no, "_s; break;
+    case ExpiryOrder::Code: query.sql += u"d.pro_no, "_s; break;
+    case ExpiryOrder::ExpiryDate: query.sql += u"d.mexp_key, d.pro_no, "_s; break;
     }
+    // Rows the chosen order leaves level keep one order from run to run.
+    query.sql += u"d.attrib, d.exp_date, d.inv_no, d.pro_name, d.pro_unit"_s;
     return query;
 }
 

@@ -42,11 +42,9 @@ std::optional<SalesAndPurchases> salesAndPurchases(
 ReportQuery grossProfitQuery(const GrossProfitCriteria& criteria)
 {
     ReportQuery query;
-    // The sold lines are kept by their entry number with what the report
-    // works out for them; the grid reads a page of lines by those numbers.
-    QString sold = u"select h.inv_no as h_inv_no, h.inv_date as h_inv_date, h.cust_no as h_cust_no, "_s
-                   u"h.sale_no as h_sale_no, l.auto, l.pro_no, l.attrib, l.pro_qty, l.unit_price, l.discount "_s
-                   u"from invoice h cross join invoice1 l on l.inv_no = h.inv_no where "_s
+    // The sold lines of the period: the period on their documents' headers,
+    // the lines searched by document.
+    QString sold = u"from invoice h cross join invoice1 l on l.inv_no = h.inv_no where "_s
                    + report_sql::dateKey(u"h.inv_date"_s) + u" between :pbegin and :pend"_s;
     query.binds = {
         {u":pbegin"_s, report_sql::dateKeyOf(criteria.from)}, {u":pend"_s, report_sql::dateKeyOf(criteria.to)}};
@@ -62,25 +60,36 @@ ReportQuery grossProfitQuery(const GrossProfitCriteria& criteria)
         sold += u" and l.attrib like :pattrib || '%'"_s;
         query.binds.append({u":pattrib"_s, criteria.lot.trimmed()});
     }
-    // One cost per product and lot sold, each found through the goods-received
-    // lines' index; the costs are worked out once before the lines are joined
-    // to them (otherwise the engine looks them up again for every sold line).
+    // First each product and lot sold ('' for no lot), once; then the
+    // purchase price of each, looked up once in the order of the
+    // goods-received lines' index: with a lot, the unit price of the lot's
+    // first line (the lowest entry number, found in the index itself);
+    // without one, the average over the lines without a lot weighted by
+    // their quantities.
+    const QString pairs = u"select distinct l.pro_no, coalesce(l.attrib, '') as lot "_s + sold;
     const QString costs =
         u"select k.pro_no, k.lot, case when k.lot <> '' then coalesce((select r.unit_price from order1 r "_s
-        u"where r.pro_no = k.pro_no and r.attrib = k.lot order by r.auto limit 1), 0) "_s
+        u"where r.auto = (select min(f.auto) from order1 f where f.pro_no = k.pro_no and f.attrib = k.lot)), 0) "_s
         u"else coalesce((select round(sum(r.pro_qty * r.unit_price) / sum(r.pro_qty), 4) from order1 r "_s
         u"where r.pro_no = k.pro_no and r.attrib = '' having sum(r.pro_qty) <> 0), 0) end as min_price "_s
-        u"from (select distinct pro_no, coalesce(attrib, '') as lot from sold) k"_s;
-    const QString unitPrice = u"round(case when coalesce(s.discount, 0) > 0 then s.unit_price - s.unit_price * "_s
-                              u"s.discount / 100 else s.unit_price end, 4)"_s;
+        u"from gross_profit_pairs k order by k.pro_no, k.lot"_s;
+    const QStringList key {u"pro_no"_s, u"lot"_s};
+    query.steps = {{u"gross_profit_pairs"_s, pairs, query.binds, key}, {u"gross_profit_costs"_s, costs, {}, key}};
+    // The sold lines with their price, each searching its cost: kept by
+    // their entry number with what the report works out for them; the grid
+    // reads a page of lines by those numbers.
+    const QString unitPrice = u"round(case when coalesce(l.discount, 0) > 0 then l.unit_price - l.unit_price * "_s
+                              u"l.discount / 100 else l.unit_price end, 4)"_s;
     query.sql =
-        u"with sold as ("_s + sold + u"), costs as materialized ("_s + costs + u") select c.min_price, "_s + unitPrice
-        + u" as munit_price, round(c.min_price * s.pro_qty, 4) as msum_aver_price_in, round("_s + unitPrice
-        + u" * s.pro_qty, 4) as msum_total, round("_s + unitPrice
-        + u" * s.pro_qty, 4) - round(c.min_price * s.pro_qty, 4) as mbalance, s.h_inv_no, s.h_inv_date, "_s
-          u"s.h_cust_no, s.h_sale_no, s.auto as line_row from sold s "_s
-          u"join costs c on c.pro_no = s.pro_no and c.lot = coalesce(s.attrib, '') order by "_s
-        + (criteria.order == GrossProfitOrder::Product ? u"s.pro_no, s.h_inv_no, s.auto"_s : u"s.h_inv_no, s.auto"_s);
+        u"select c.min_price, "_s + unitPrice + u" as munit_price, round(c.min_price * l.pro_qty, 4) "_s
+        + u"as msum_aver_price_in, round("_s + unitPrice + u" * l.pro_qty, 4) as msum_total, round("_s + unitPrice
+        + u" * l.pro_qty, 4) - round(c.min_price * l.pro_qty, 4) as mbalance, h.inv_no as h_inv_no, "_s
+          u"h.inv_date as h_inv_date, h.cust_no as h_cust_no, h.sale_no as h_sale_no, l.auto as line_row "_s
+        + sold.replace(u" where "_s,
+            u" cross join gross_profit_costs c on c.pro_no = l.pro_no and c.lot = coalesce(l.attrib, '') "_s
+            u"where "_s)
+        + u" order by "_s
+        + (criteria.order == GrossProfitOrder::Product ? u"l.pro_no, h.inv_no, l.auto"_s : u"h.inv_no, l.auto"_s);
     query.joined = {u"k.min_price, k.munit_price, k.msum_aver_price_in, k.msum_total, k.mbalance, k.h_inv_no, "_s
                     u"k.h_inv_date, k.h_cust_no, k.h_sale_no, l.*"_s,
         u"left join invoice1 l on l.auto = k.line_row"_s};

@@ -8,7 +8,20 @@ using namespace Qt::StringLiterals;
 
 namespace korvel {
 
-ReportRows::ReportRows(Db& db, const QString& name, QObject* parent) : QAbstractTableModel(parent), m_table(db, name)
+bool fillReportSteps(
+    Db& db, const QList<ReportStep>& steps, std::vector<std::unique_ptr<WorkTable>>& tables, QString* error)
+{
+    for (const ReportStep& step : steps) {
+        auto table = std::make_unique<WorkTable>(db, step.table);
+        if (!table->fill(step.sql, step.binds, error) || (!step.key.isEmpty() && !table->addIndex(step.key, error)))
+            return false;
+        tables.push_back(std::move(table));
+    }
+    return true;
+}
+
+ReportRows::ReportRows(Db& db, const QString& name, QObject* parent)
+    : QAbstractTableModel(parent), m_db(db), m_table(db, name)
 {
 }
 
@@ -24,7 +37,13 @@ bool ReportRows::run(const ReportQuery& query, QString* error)
     beginResetModel();
     m_pages.clear();
     m_columnIndex.clear();
-    const bool filled = m_table.fill(query.sql, query.binds, error, query.joined, query.order);
+    // The steps' tables go when the rows are in.
+    std::vector<std::unique_ptr<WorkTable>> steps;
+    bool filled = fillReportSteps(m_db, query.steps, steps, error);
+    if (filled)
+        filled = m_table.fill(query.sql, query.binds, error, query.joined, query.order);
+    else
+        m_table.clear();
     const QStringList columns = m_table.columns();
     for (int i = 0; i < columns.size(); ++i)
         m_columnIndex.insert(columns[i].toLower(), i);

@@ -9,7 +9,21 @@
 #include <QHash>
 #include <QVector>
 
+#include <memory>
+#include <vector>
+
 namespace korvel {
+
+// A table a report's statement reads that is worked out first from the same
+// criteria: a work table of the report's connection, filled by `sql`, given
+// an index on `key` so that the statement searches it, and dropped once the
+// report's rows are in.
+struct ReportStep {
+    QString table;  // a plain name
+    QString sql;
+    Binds binds;
+    QStringList key = {};
+};
 
 // The statement a report builds from its criteria: fixed SQL text and every
 // value the user gave, bound. With `joined`, the statement gives only the
@@ -22,7 +36,14 @@ struct ReportQuery {
     // The rows' order over the statement's columns, for long listings whose
     // statement gives them unsorted (WorkTable::fill); empty: the statement's own order.
     QString order = {};
+    // Tables the statement reads, filled in this order before it runs.
+    QList<ReportStep> steps = {};
 };
+
+// Fills the tables of `steps` on `db`, in order, into `tables` (which keep
+// them until they go). False with the engine's message when one fails.
+bool fillReportSteps(
+    Db& db, const QList<ReportStep>& steps, std::vector<std::unique_ptr<WorkTable>>& tables, QString* error);
 
 // One column of a report's grid.
 struct GridColumn {
@@ -73,6 +94,7 @@ private:
     using Values = QVector<QVariant>;
     const Values* rowValues(int row) const;
 
+    Db& m_db;
     WorkTable m_table;
     QList<GridColumn> m_gridColumns;
     QHash<QString, int> m_columnIndex;  // lower-case name -> position in the rows
