@@ -6,7 +6,10 @@
 #include <QSqlDriver>
 #include <QSqlError>
 
+#include <algorithm>
+#include <cstring>
 #include <sqlite3.h>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -23,6 +26,98 @@ bool execute(Db& db, const QString& sql, const Binds& binds, QString* error)
 {
     QSqlQuery query(db.handle());
     return runStatement(query, sql, binds, error);
+}
+
+// The engine's own handle of an SQLite connection; nullptr on another engine.
+sqlite3* sqliteHandle(const Db& db)
+{
+    const QVariant native = db.handle().driver()->handle();
+    return qstrcmp(native.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(native.constData()) : nullptr;
+}
+
+// Appends one value to a sort key built so that comparing two keys byte by
+// byte orders them as the engine's ORDER BY does: NULL first, then numbers
+// by value, then texts and blobs byte by byte (the binary collation), a
+// shorter text before every longer one it begins.
+void appendSortValue(QByteArray& key, sqlite3_stmt* statement, int column)
+{
+    const int type = sqlite3_column_type(statement, column);
+    if (type == SQLITE_NULL) {
+        key.append(char(1));
+        return;
+    }
+    if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
+        // The bits of a double, turned so that they compare as unsigned
+        // numbers in the double's order, most significant byte first.
+        const double value = sqlite3_column_double(statement, column);
+        quint64 bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        bits = (bits & (quint64(1) << 63)) ? ~bits : bits | (quint64(1) << 63);
+        key.append(char(2));
+        for (int shift = 56; shift >= 0; shift -= 8)
+            key.append(char((bits >> shift) & 0xff));
+        return;
+    }
+    key.append(type == SQLITE_TEXT ? char(3) : char(4));
+    const auto* bytes =
+        static_cast<const char*>(type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(statement, column))
+                                                     : sqlite3_column_blob(statement, column));
+    const int size = sqlite3_column_bytes(statement, column);
+    // A zero byte inside the value is written 0 255; the value ends with 0 0.
+    for (int i = 0; i < size; ++i) {
+        key.append(bytes[i]);
+        if (bytes[i] == 0)
+            key.append(char(0xff));
+    }
+    key.append(char(0));
+    key.append(char(0));
+}
+
+// The row numbers of a table in the order of `orderBy` (terms over its
+// columns, each ascending), sorted in the program's memory: reading the keys
+// and sorting them there takes a fraction of the time the engine's sorter
+// needs for a few hundred thousand rows. nullopt when the keys cannot be read.
+std::optional<std::vector<qint64>> sortedRowNumbers(sqlite3* handle, const QString& table, const QString& orderBy)
+{
+    const QByteArray sql = (u"select rowid, "_s + orderBy + u" from "_s + table).toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        return std::nullopt;
+    }
+    struct Entry {
+        qsizetype offset;
+        qsizetype size;
+        qint64 row;
+    };
+    std::vector<Entry> entries;
+    QByteArray keys;
+    const int terms = sqlite3_column_count(statement) - 1;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+        const qsizetype offset = keys.size();
+        for (int term = 1; term <= terms; ++term)
+            appendSortValue(keys, statement, term);
+        entries.push_back({offset, keys.size() - offset, sqlite3_column_int64(statement, 0)});
+    }
+    sqlite3_finalize(statement);
+    if (step != SQLITE_DONE)
+        return std::nullopt;
+    const char* base = keys.constData();
+    // Equal keys keep the order in which the rows were read.
+    std::sort(entries.begin(), entries.end(), [base](const Entry& a, const Entry& b) {
+        const int common = std::memcmp(base + a.offset, base + b.offset, size_t(qMin(a.size, b.size)));
+        if (common != 0)
+            return common < 0;
+        if (a.size != b.size)
+            return a.size < b.size;
+        return a.row < b.row;
+    });
+    std::vector<qint64> rows;
+    rows.reserve(entries.size());
+    for (const Entry& entry : entries)
+        rows.push_back(entry.row);
+    return rows;
 }
 
 }  // namespace
@@ -44,7 +139,9 @@ void WorkTable::clear()
     if (m_filled || !m_columns.isEmpty() || m_ordered) {
         execute(m_db, u"drop table if exists temp."_s + m_name, {}, nullptr);
         execute(m_db, u"drop table if exists temp."_s + m_name + u"_order"_s, {}, nullptr);
+        execute(m_db, u"drop table if exists temp."_s + m_name + u"_rows"_s, {}, nullptr);
     }
+    m_wholeRows = false;
     m_columns.clear();
     m_rowCount = 0;
     m_filled = false;
@@ -62,10 +159,7 @@ bool WorkTable::fill(
         return false;
     if (!orderBy.isEmpty()) {
         m_ordered = true;
-        if (!execute(m_db,
-                u"create temp table "_s + m_name + u"_order as select rowid as src_row from temp."_s + m_name
-                    + u" order by "_s + orderBy,
-                {}, error)) {
+        if (!sortPositions(orderBy, error)) {
             clear();
             return false;
         }
@@ -91,6 +185,38 @@ bool WorkTable::fill(
     m_rowCount = m_db.scalar(u"select count(*) from temp."_s + m_name, {}, 0).toInt();
     m_filled = true;
     return true;
+}
+
+bool WorkTable::sortPositions(const QString& orderBy, QString* error)
+{
+    const QString orderTable = u"temp."_s + m_name + u"_order"_s;
+    sqlite3* handle = sqliteHandle(m_db);
+    if (!handle) {
+        return execute(m_db,
+            u"create temp table "_s + m_name + u"_order as select rowid as src_row from temp."_s + m_name
+                + u" order by "_s + orderBy,
+            {}, error);
+    }
+    const std::optional<std::vector<qint64>> rows = sortedRowNumbers(handle, u"temp."_s + m_name, orderBy);
+    if (!rows) {
+        if (error)
+            *error = QString::fromUtf8(sqlite3_errmsg(handle));
+        return false;
+    }
+    // The order table numbers its rows as they are inserted: the positions,
+    // handed over as one list of numbers.
+    QByteArray list;
+    list.reserve(qsizetype(rows->size()) * 8 + 2);
+    list.append('[');
+    for (size_t i = 0; i < rows->size(); ++i) {
+        if (i > 0)
+            list.append(',');
+        list.append(QByteArray::number((*rows)[i]));
+    }
+    list.append(']');
+    return execute(m_db, u"create temp table "_s + m_name + u"_order (src_row integer)"_s, {}, error)
+           && execute(m_db, u"insert into "_s + orderTable + u" (src_row) select value from json_each(:prows)"_s,
+               {{u":prows"_s, QString::fromLatin1(list)}}, error);
 }
 
 QString WorkTable::rowSource() const
@@ -144,8 +270,31 @@ std::optional<QSqlQuery> WorkTable::readAll(const QStringList& columns) const
     return query;
 }
 
+bool WorkTable::makeWholeRows() const
+{
+    if (m_wholeRows)
+        return true;
+    if (!m_filled || !m_ordered || m_joined.columns.isEmpty())
+        return false;
+    // The keys are joined in the order the statement gave them (that of the
+    // shared tables' own rows), and the whole rows are numbered as the keys are.
+    m_wholeRows = execute(m_db,
+        u"create temp table "_s + m_name + u"_rows as select "_s + m_joined.columns + u" from temp."_s + m_name
+            + u" k "_s + m_joined.joins + u" order by k.rowid"_s,
+        {}, nullptr);
+    return m_wholeRows;
+}
+
 QString WorkTable::readAllSql(const QStringList& columns) const
 {
+    if (makeWholeRows()) {
+        const QString rows =
+            u" from temp."_s + m_name + u"_order o cross join temp."_s + m_name + u"_rows r on r.rowid = o.src_row"_s;
+        if (columns.isEmpty())
+            return u"select r.*"_s + rows + u" order by o.rowid"_s;
+        return u"select "_s + columns.join(u", "_s) + u" from (select o.rowid as work_row, r.*"_s + rows
+               + u") w order by work_row"_s;
+    }
     if (columns.isEmpty())
         return rowsSql();
     return u"select "_s + columns.join(u", "_s) + u" from "_s + numberedRowsSql() + u" order by work_row"_s;
@@ -153,10 +302,7 @@ QString WorkTable::readAllSql(const QStringList& columns) const
 
 bool WorkTable::saveCsv(const QString& path, const QStringList& columns) const
 {
-    const QVariant native = m_db.handle().driver()->handle();
-    sqlite3* handle = m_filled && qstrcmp(native.typeName(), "sqlite3*") == 0
-                          ? *static_cast<sqlite3* const*>(native.constData())
-                          : nullptr;
+    sqlite3* handle = m_filled ? sqliteHandle(m_db) : nullptr;
     sqlite3_stmt* statement = nullptr;
     const QByteArray sql = readAllSql(columns).toUtf8();
     if (handle && sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK) {
