@@ -88,6 +88,8 @@ private:
     QString rowsSql(const QString& where = {}) const;
     // The rows as a derived table with their position (work_row).
     QString numberedRowsSql() const;
+    // saveCsv on a server, through the driver's values.
+    bool saveServerCsv(const QString& path, const QStringList& columns) const;
     // The statement of readAll.
     QString readAllSql(const QStringList& columns) const;
     // Reading every row of a joined table whose positions were sorted:

@@ -197,7 +197,7 @@ ReportQuery lotListingQuery(const LotListingCriteria& criteria)
         total = fixed(u"l.total"_s);
     }
     const QString roundedVat =
-        criteria.tax.vat() ? fromFixed(fixedRoundedTo2(fixed(u"l.tax"_s))) : u"cast(null as double)"_s;
+        criteria.tax.vat() ? fromFixed(fixedRoundedTo2(fixed(u"l.tax"_s))) : u"cast(null as double precision)"_s;
     // As the sales listing: the run keeps the line's and the document's
     // numbers and the amounts of the totals; the rows are read through them.
     ReportQuery query;
