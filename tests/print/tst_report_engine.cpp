@@ -82,6 +82,8 @@ private Q_SLOTS:
     void handlersShapeBands();
     void wrappedTextTakesTheRoomItNeeds();
     void bandTallerThanThePageStillPrints();
+    void estimatesPagesFromASample_data();
+    void estimatesPagesFromASample();
     void marginsMoveTheContent();
     void rollPageIsAsLongAsItsContent_data();
     void rollPageIsAsLongAsItsContent();
@@ -192,6 +194,44 @@ void TestReportEngine::bandTallerThanThePageStillPrints()
     QCOMPARE(namesOn(report, 1), QStringList {u"L1"_s});
     QCOMPARE(namesOn(report, 2), QStringList {u"L2"_s});
     QCOMPARE(report.find(3, u"end"_s).size(), 1);
+}
+
+void TestReportEngine::estimatesPagesFromASample_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("longEvery");  // every n-th row has a name that wraps onto several lines; 0: none
+    QTest::addColumn<int>("step");       // the sample takes every step-th row
+    QTest::newRow("short rows, sampled") << 900 << 0 << 10;
+    QTest::newRow("every row wraps, sampled") << 900 << 1 << 10;
+    QTest::newRow("one row in three wraps, sampled") << 900 << 3 << 7;
+    QTest::newRow("every row laid out") << 95 << 2 << 1;
+}
+
+// The count a long report states before it is previewed is that of its
+// rows as they are laid out: a name that wraps makes its row taller, and
+// rows taken at even steps show how much taller the average row is.
+void TestReportEngine::estimatesPagesFromASample()
+{
+    QFETCH(int, rows);
+    QFETCH(int, longEvery);
+    QFETCH(int, step);
+    const QString longName = u"น้ำดื่มตราช้าง ขวดใหญ่ แพ็คหกขวด สำหรับร้านค้าส่ง ขนาด 1.5 ลิตร"_s;
+    ReportLayout layout = smallLayout();
+    layout.bands[1].items[0] = ReportItem::lineField(u"name"_s, QRectF(0, 0, 90, 20)).wrapped();
+    ReportData data = lines(rows);
+    for (int i = 0; longEvery > 0 && i < rows; i += longEvery)
+        data.lines[i].set(u"name"_s, longName);
+    const int actual = prepareReport(layout, data).pageCount();
+
+    ReportData sample;
+    for (int i = 0; i < rows; i += step)
+        sample.lines << data.lines[i];
+    const int estimate = estimatedPageCount(layout, sample, rows);
+    if (step == 1)
+        QCOMPARE(estimate, actual);
+    else
+        QVERIFY2(qAbs(estimate - actual) <= qMax(2, actual / 20),
+            qPrintable(u"estimated %1 pages, laid out %2"_s.arg(estimate).arg(actual)));
 }
 
 void TestReportEngine::marginsMoveTheContent()

@@ -27,6 +27,7 @@ using korvel::test::TempDataFolder;
 Q_DECLARE_METATYPE(korvel::SalesParty)
 Q_DECLARE_METATYPE(korvel::PartySearch)
 Q_DECLARE_METATYPE(korvel::LotListingMode)
+Q_DECLARE_METATYPE(korvel::SalesListingOrder)
 
 namespace {
 
@@ -91,6 +92,8 @@ private Q_SLOTS:
     void partySearch();
     void ordersKeepDaysInOrder();
     void orderHoldsAcrossPages();
+    void everyOrderAsTheEngineSorts_data();
+    void everyOrderAsTheEngineSorts();
     void lotListing_data();
     void lotListing();
 };
@@ -306,6 +309,66 @@ void TestHistory::orderHoldsAcrossPages()
     // The same product in both bills: the earlier number first.
     QCOMPARE(rows.value(0, u"PRO_NO"_s).toString(), rows.value(1, u"PRO_NO"_s).toString());
     QCOMPARE(rows.value(0, u"INV_NO"_s).toString(), u"BILL1000001"_s);
+}
+
+void TestHistory::everyOrderAsTheEngineSorts_data()
+{
+    using Order = korvel::SalesListingOrder;
+    QTest::addColumn<Order>("order");
+    QTest::newRow("bill") << Order::Bill;
+    QTest::newRow("date") << Order::Date;
+    QTest::newRow("time") << Order::Time;
+    QTest::newRow("salesperson") << Order::Salesperson;
+    QTest::newRow("customer") << Order::Customer;
+    QTest::newRow("product code") << Order::ProductCode;
+    QTest::newRow("product name") << Order::ProductName;
+}
+
+// The listing's rows are sorted by the program, not by the engine: every
+// order gives the lines exactly as the engine's ORDER BY over the same
+// statement does, on values that catch a sort of its own: missing and empty
+// codes, digits compared as text, a code that begins another, letter case,
+// Thai, equal keys, days across a year end, more lines than a grid page.
+void TestHistory::everyOrderAsTheEngineSorts()
+{
+    QFETCH(korvel::SalesListingOrder, order);
+    TempDataFolder folder(TempDataFolder::Content::Seed);
+    const QStringList codes {
+        QString(), u""_s, u"10"_s, u"9"_s, u"P1"_s, u"P10"_s, u"p1"_s, u"P1 "_s, u"ก1"_s, u"P1"_s, u"ข"_s};
+    const QStringList days {u"31/12/2025"_s, u"02/01/2026"_s, u"15/03/2026"_s, u"02/01/2026"_s, u"01/12/2025"_s};
+    const QStringList times {u"09:00:00"_s, u"18:30:00"_s, u"09:00:00"_s, u"00:00:01"_s};
+    for (int bill = 0; bill < 40; ++bill) {
+        BillHeader header {u"BILL1"_s + QString::number(100000 + bill * 17 % 40), days[bill % days.size()],
+            times[bill % times.size()]};
+        header.saleNo = codes[bill % codes.size()];
+        header.custNo = codes[(bill * 5 + 3) % codes.size()];
+        QList<BillLine> lines;
+        for (int line = 0; line < 6 + bill % 5; ++line)
+            lines.append({codes[(bill + line * 4) % codes.size()], 1, 1, 1, 0, 1});
+        addBill(folder, header, lines);
+    }
+    SalesListingCriteria criteria = march(u"0"_s, u"1"_s);
+    criteria.from = QDate(2025, 12, 1);
+    criteria.order = order;
+    const korvel::ReportQuery query = korvel::salesListingQuery(criteria);
+    Db db(u"test"_s);
+    ReportRows rows(db, u"rows"_s);
+    QString error;
+    QVERIFY2(rows.run(query, &error), qPrintable(error));
+    QVERIFY(rows.count() > ReportRows::PageSize);
+
+    QStringList expected;
+    auto sorted = db.trySelect(u"select line_no from ("_s + query.sql + u") s order by "_s + query.order, query.binds);
+    QVERIFY(sorted.has_value());
+    while (sorted->next())
+        expected << sorted->value(0).toString();
+    QCOMPARE(column(rows, u"line_no"_s), expected);
+    auto all = rows.table().readAll({u"line_no"_s});
+    QVERIFY(all.has_value());
+    QStringList read;
+    while (all->next())
+        read << all->value(0).toString();
+    QCOMPARE(read, expected);
 }
 
 // Purchases or sales of the tax system in force, of every branch or of the

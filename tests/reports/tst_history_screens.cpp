@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 
@@ -92,6 +93,7 @@ private Q_SLOTS:
     void lotListing_data();
     void lotListing();
     void longDetailGrowsItsLine();
+    void longReportAsksWithItsPages();
 
 private:
     std::unique_ptr<TempDataFolder> m_folder;
@@ -330,6 +332,43 @@ void TestHistoryScreens::longDetailGrowsItsLine()
     QVERIFY2(detailRect.height() > 30, "the long detail wraps onto more lines");
     // The next line starts below the whole detail text.
     QVERIFY(names[1]->rect.top() >= detailRect.bottom());
+}
+
+// A report of thousands of pages asks before it is previewed, and the pages
+// it names are those the layout takes: on the S/N layout a line with a
+// detail text takes two lines, so counting one line a row would name half
+// of them (and not ask at all here).
+void TestHistoryScreens::longReportAsksWithItsPages()
+{
+    QList<BillLine> lines;
+    for (int i = 0; i < 6000; ++i) {
+        lines.append({u"P"_s + QString::number(i % 40), 1, 10, 10, 0.7, 10, u"SN-"_s + QString::number(i),
+            u"boxed, with its warranty card"_s});
+    }
+    addBill(*m_folder, {u"RECV4000009"_s, u"10/03/2026"_s}, lines);
+    ScriptedDialogs dialogs;
+    dialogs.answers << korvel::Answer::No << korvel::Answer::Yes;
+    RecordingOutput output;
+    korvel::Trbuy_sale_lod_sn screen(LotListingMode::Purchases);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    screen.fromField()->setDate(QDate(2026, 3, 1));
+    screen.toField()->setDate(QDate(2026, 3, 31));
+    child<QPushButton>(screen, u"SpeedButton3"_s)->click();
+    QCOMPARE(screen.rows().count(), 6002);
+
+    child<QPushButton>(screen, u"SpeedButton5"_s)->click();
+    QVERIFY(output.sent.isEmpty());
+    const QRegularExpressionMatch stated = QRegularExpression(u"(\\d+)"_s).match(dialogs.lastText());
+    QVERIFY2(stated.hasMatch(), qPrintable(dialogs.lastText()));
+    const int statedPages = stated.captured(1).toInt();
+    QVERIFY(statedPages > korvel::kPreviewPagesWithoutAsking);
+
+    child<QPushButton>(screen, u"SpeedButton5"_s)->click();
+    QCOMPARE(output.sent.size(), 1);
+    const int pages = output.sent.first().report.pageCount();
+    QVERIFY2(qAbs(statedPages - pages) <= pages / 20,
+        qPrintable(u"stated %1 pages, previewed %2"_s.arg(statedPages).arg(pages)));
 }
 
 QTEST_MAIN(TestHistoryScreens)

@@ -5,9 +5,12 @@
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlRecord>
 
 #include <algorithm>
+#include <cstring>
 #include <sqlite3.h>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -26,13 +29,119 @@ bool execute(Db& db, const QString& sql, const Binds& binds, QString* error)
     return runStatement(query, sql, binds, error);
 }
 
+// A table private to the connection, as the engine names it.
+QString privateTable(const Db& db, const QString& name)
+{
+    return (db.engine() == Engine::PostgreSQL ? u"pg_temp."_s : u"temp."_s) + name;
+}
+
+// The column that numbers a private table's rows in the order they were
+// inserted: SQLite's own row id; on PostgreSQL a column the table is made with.
+QString rowNumberColumn(const Db& db)
+{
+    return db.engine() == Engine::PostgreSQL ? u"work_row"_s : u"rowid"_s;
+}
+
+// The engine's own handle of an SQLite connection; nullptr on another engine.
+sqlite3* sqliteHandle(const Db& db)
+{
+    const QVariant native = db.handle().driver()->handle();
+    return qstrcmp(native.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(native.constData()) : nullptr;
+}
+
+// Appends one value to a sort key built so that comparing two keys byte by
+// byte orders them as the engine's ORDER BY does: NULL first, then numbers
+// by value, then texts and blobs byte by byte (the binary collation), a
+// shorter text before every longer one it begins.
+void appendSortValue(QByteArray& key, sqlite3_stmt* statement, int column)
+{
+    const int type = sqlite3_column_type(statement, column);
+    if (type == SQLITE_NULL) {
+        key.append(char(1));
+        return;
+    }
+    if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
+        // The bits of a double, turned so that they compare as unsigned
+        // numbers in the double's order, most significant byte first.
+        const double value = sqlite3_column_double(statement, column);
+        quint64 bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        bits = (bits & (quint64(1) << 63)) ? ~bits : bits | (quint64(1) << 63);
+        key.append(char(2));
+        for (int shift = 56; shift >= 0; shift -= 8)
+            key.append(char((bits >> shift) & 0xff));
+        return;
+    }
+    key.append(type == SQLITE_TEXT ? char(3) : char(4));
+    const auto* bytes =
+        static_cast<const char*>(type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(statement, column))
+                                                     : sqlite3_column_blob(statement, column));
+    const int size = sqlite3_column_bytes(statement, column);
+    // A zero byte inside the value is written 0 255; the value ends with 0 0.
+    for (int i = 0; i < size; ++i) {
+        key.append(bytes[i]);
+        if (bytes[i] == 0)
+            key.append(char(0xff));
+    }
+    key.append(char(0));
+    key.append(char(0));
+}
+
+// The row numbers of a table in the order of `orderBy` (terms over its
+// columns, each ascending), sorted in the program's memory: reading the keys
+// and sorting them there takes a fraction of the time the engine's sorter
+// needs for a few hundred thousand rows. nullopt when the keys cannot be read.
+std::optional<std::vector<qint64>> sortedRowNumbers(sqlite3* handle, const QString& table, const QString& orderBy)
+{
+    const QByteArray sql = (u"select rowid, "_s + orderBy + u" from "_s + table).toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        return std::nullopt;
+    }
+    struct Entry {
+        qsizetype offset;
+        qsizetype size;
+        qint64 row;
+    };
+    std::vector<Entry> entries;
+    QByteArray keys;
+    const int terms = sqlite3_column_count(statement) - 1;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+        const qsizetype offset = keys.size();
+        for (int term = 1; term <= terms; ++term)
+            appendSortValue(keys, statement, term);
+        entries.push_back({offset, keys.size() - offset, sqlite3_column_int64(statement, 0)});
+    }
+    sqlite3_finalize(statement);
+    if (step != SQLITE_DONE)
+        return std::nullopt;
+    const char* base = keys.constData();
+    // Equal keys keep the order in which the rows were read.
+    std::sort(entries.begin(), entries.end(), [base](const Entry& a, const Entry& b) {
+        const int common = std::memcmp(base + a.offset, base + b.offset, size_t(qMin(a.size, b.size)));
+        if (common != 0)
+            return common < 0;
+        if (a.size != b.size)
+            return a.size < b.size;
+        return a.row < b.row;
+    });
+    std::vector<qint64> rows;
+    rows.reserve(entries.size());
+    for (const Entry& entry : entries)
+        rows.push_back(entry.row);
+    return rows;
+}
+
 }  // namespace
 
 WorkTable::WorkTable(Db& db, const QString& name) : m_db(db), m_name(isPlainName(name) ? name : u"work_rows"_s)
 {
     // The connection's own tables live in memory: nothing of them needs to
     // outlive the connection, and a report fills them in one go.
-    execute(m_db, u"pragma temp_store = memory"_s, {}, nullptr);
+    if (m_db.engine() == Engine::SQLite)
+        execute(m_db, u"pragma temp_store = memory"_s, {}, nullptr);
 }
 
 WorkTable::~WorkTable()
@@ -43,9 +152,10 @@ WorkTable::~WorkTable()
 void WorkTable::clear()
 {
     if (m_filled || !m_columns.isEmpty() || m_ordered) {
-        execute(m_db, u"drop table if exists temp."_s + m_name, {}, nullptr);
-        execute(m_db, u"drop table if exists temp."_s + m_name + u"_order"_s, {}, nullptr);
+        for (const QString& table : {m_name, m_name + u"_order"_s, m_name + u"_rows"_s})
+            execute(m_db, u"drop table if exists "_s + privateTable(m_db, table), {}, nullptr);
     }
+    m_wholeRows = false;
     m_columns.clear();
     m_rowCount = 0;
     m_filled = false;
@@ -59,19 +169,19 @@ bool WorkTable::fill(
     clear();
     m_joined = joined;
     // The rows are numbered in the statement's order as they are inserted.
-    if (!execute(m_db, u"create temp table "_s + m_name + u" as "_s + selectSql, binds, error))
+    const QString fillSql = m_db.engine() == Engine::PostgreSQL
+                                ? u"select row_number() over () as work_row, q.* from ("_s + selectSql + u") q"_s
+                                : selectSql;
+    if (!execute(m_db, u"create temp table "_s + m_name + u" as "_s + fillSql, binds, error))
         return false;
     if (!orderBy.isEmpty()) {
         m_ordered = true;
-        if (!execute(m_db,
-                u"create temp table "_s + m_name + u"_order as select rowid as src_row from temp."_s + m_name
-                    + u" order by "_s + orderBy,
-                {}, error)) {
+        if (!sortPositions(orderBy, error)) {
             clear();
             return false;
         }
     }
-    auto shape = m_db.trySelect(rowsSql(u" where 0"_s));
+    auto shape = m_db.trySelect(rowsSql(u" where 1 = 0"_s));
     if (!shape) {
         if (error)
             *error = u"the rows of the report could not be read"_s;
@@ -83,13 +193,13 @@ bool WorkTable::fill(
     shape->finish();
     m_keyColumns.clear();
     if (!m_joined.columns.isEmpty()) {
-        if (auto keys = m_db.trySelect(u"select * from temp."_s + m_name + u" where 0"_s)) {
+        if (auto keys = m_db.trySelect(u"select * from "_s + privateTable(m_db, m_name) + u" where 1 = 0"_s)) {
             const QSqlRecord keyRecord = keys->record();
             for (int i = 0; i < keyRecord.count(); ++i)
                 m_keyColumns << keyRecord.fieldName(i).toLower();
         }
     }
-    m_rowCount = m_db.scalar(u"select count(*) from temp."_s + m_name, {}, 0).toInt();
+    m_rowCount = m_db.scalar(u"select count(*) from "_s + privateTable(m_db, m_name), {}, 0).toInt();
     m_filled = true;
     return true;
 }
@@ -108,16 +218,54 @@ bool WorkTable::addIndex(const QStringList& columns, QString* error)
         m_db, u"create index "_s + name + u" on "_s + m_name + u" ("_s + columns.join(u", "_s) + u")"_s, {}, error);
 }
 
+bool WorkTable::sortPositions(const QString& orderBy, QString* error)
+{
+    const QString orderTable = privateTable(m_db, m_name + u"_order"_s);
+    sqlite3* handle = sqliteHandle(m_db);
+    if (!handle) {
+        // The server sorts the positions itself, each numbered as it comes.
+        return execute(m_db,
+                   u"create temp table "_s + m_name + u"_order as select row_number() over (order by "_s + orderBy
+                       + u", work_row) as work_pos, work_row as src_row from "_s + privateTable(m_db, m_name),
+                   {}, error)
+               && execute(m_db, u"create index on "_s + orderTable + u" (work_pos)"_s, {}, error)
+               && execute(m_db, u"create index on "_s + privateTable(m_db, m_name) + u" (work_row)"_s, {}, error);
+    }
+    const std::optional<std::vector<qint64>> rows = sortedRowNumbers(handle, u"temp."_s + m_name, orderBy);
+    if (!rows) {
+        if (error)
+            *error = QString::fromUtf8(sqlite3_errmsg(handle));
+        return false;
+    }
+    // The order table numbers its rows as they are inserted: the positions,
+    // handed over as one list of numbers.
+    QByteArray list;
+    list.reserve(qsizetype(rows->size()) * 8 + 2);
+    list.append('[');
+    for (size_t i = 0; i < rows->size(); ++i) {
+        if (i > 0)
+            list.append(',');
+        list.append(QByteArray::number((*rows)[i]));
+    }
+    list.append(']');
+    return execute(m_db, u"create temp table "_s + m_name + u"_order (src_row integer)"_s, {}, error)
+           && execute(m_db, u"insert into "_s + orderTable + u" (src_row) select value from json_each(:prows)"_s,
+               {{u":prows"_s, QString::fromLatin1(list)}}, error);
+}
+
 QString WorkTable::rowSource() const
 {
     if (!m_ordered)
-        return u"temp."_s + m_name + u" k"_s;
-    return u"temp."_s + m_name + u"_order o cross join temp."_s + m_name + u" k on k.rowid = o.src_row"_s;
+        return privateTable(m_db, m_name) + u" k"_s;
+    return privateTable(m_db, m_name + u"_order"_s) + u" o cross join "_s + privateTable(m_db, m_name) + u" k on k."_s
+           + rowNumberColumn(m_db) + u" = o.src_row"_s;
 }
 
 QString WorkTable::position() const
 {
-    return m_ordered ? u"o.rowid"_s : u"k.rowid"_s;
+    if (m_ordered)
+        return m_db.engine() == Engine::PostgreSQL ? u"o.work_pos"_s : u"o.rowid"_s;
+    return u"k."_s + rowNumberColumn(m_db);
 }
 
 QString WorkTable::rowsSql(const QString& where) const
@@ -130,8 +278,8 @@ QString WorkTable::rowsSql(const QString& where) const
 QString WorkTable::numberedRowsSql() const
 {
     const QString columns = m_joined.columns.isEmpty() ? u"k.*"_s : m_joined.columns;
-    return u"(select "_s + position() + u" as work_row, "_s + columns + u" from "_s + rowSource() + u" "_s
-           + m_joined.joins + u")"_s;
+    return u"(select "_s + position() + u" as work_pos, "_s + columns + u" from "_s + rowSource() + u" "_s
+           + m_joined.joins + u") w"_s;
 }
 
 bool WorkTable::read(int first, int count, const std::function<void(const QSqlQuery&)>& row) const
@@ -159,19 +307,79 @@ std::optional<QSqlQuery> WorkTable::readAll(const QStringList& columns) const
     return query;
 }
 
+bool WorkTable::makeWholeRows() const
+{
+    if (m_wholeRows)
+        return true;
+    if (!m_filled || !m_ordered || m_joined.columns.isEmpty())
+        return false;
+    // The keys are joined in the order the statement gave them (that of the
+    // shared tables' own rows), and the whole rows are numbered as the keys are.
+    const QString number = rowNumberColumn(m_db);
+    const QString numbered = m_db.engine() == Engine::PostgreSQL ? u"k.work_row, "_s : QString();
+    m_wholeRows = execute(m_db,
+        u"create temp table "_s + m_name + u"_rows as select "_s + numbered + m_joined.columns + u" from "_s
+            + privateTable(m_db, m_name) + u" k "_s + m_joined.joins + u" order by k."_s + number,
+        {}, nullptr);
+    if (m_wholeRows && m_db.engine() == Engine::PostgreSQL)
+        execute(m_db, u"create index on "_s + privateTable(m_db, m_name + u"_rows"_s) + u" (work_row)"_s, {}, nullptr);
+    return m_wholeRows;
+}
+
 QString WorkTable::readAllSql(const QStringList& columns) const
 {
+    if (makeWholeRows()) {
+        const QString rows = u" from "_s + privateTable(m_db, m_name + u"_order"_s) + u" o cross join "_s
+                             + privateTable(m_db, m_name + u"_rows"_s) + u" r on r."_s + rowNumberColumn(m_db)
+                             + u" = o.src_row"_s;
+        if (columns.isEmpty())
+            return u"select r.*"_s + rows + u" order by "_s + position();
+        return u"select "_s + columns.join(u", "_s) + u" from (select "_s + position() + u" as work_pos, r.*"_s + rows
+               + u") w order by work_pos"_s;
+    }
     if (columns.isEmpty())
         return rowsSql();
-    return u"select "_s + columns.join(u", "_s) + u" from "_s + numberedRowsSql() + u" order by work_row"_s;
+    return u"select "_s + columns.join(u", "_s) + u" from "_s + numberedRowsSql() + u" order by work_pos"_s;
+}
+
+bool WorkTable::saveServerCsv(const QString& path, const QStringList& columns) const
+{
+    std::optional<QSqlQuery> rows = readAll(columns);
+    QStringList header;
+    if (rows) {
+        // The server gives unquoted names in lower case: the file keeps the
+        // names the columns are asked by ("column" or the name after "as").
+        const QSqlRecord record = rows->record();
+        for (int i = 0; i < record.count(); ++i) {
+            const QString asked = i < columns.size() ? columns[i].trimmed() : QString();
+            const qsizetype as = asked.lastIndexOf(u" as "_s, -1, Qt::CaseInsensitive);
+            header << (asked.isEmpty() ? record.fieldName(i) : as >= 0 ? asked.mid(as + 4).trimmed() : asked);
+        }
+    }
+    return SaveCsvLines(path, header, [&](CsvLine& line) {
+        if (!rows)
+            return CsvRow::Failed;
+        if (!rows->next())
+            return rows->lastError().isValid() ? CsvRow::Failed : CsvRow::End;
+        for (int i = 0; i < header.size(); ++i) {
+            const QVariant value = rows->value(i);
+            const int type = value.metaType().id();
+            if (value.isNull())
+                line.addEmpty();
+            else if (type == QMetaType::Double || type == QMetaType::Int || type == QMetaType::LongLong)
+                line.addNumber(value.toDouble());
+            else
+                line.addText(value.toString());
+        }
+        return CsvRow::Written;
+    });
 }
 
 bool WorkTable::saveCsv(const QString& path, const QStringList& columns) const
 {
-    const QVariant native = m_db.handle().driver()->handle();
-    sqlite3* handle = m_filled && qstrcmp(native.typeName(), "sqlite3*") == 0
-                          ? *static_cast<sqlite3* const*>(native.constData())
-                          : nullptr;
+    if (m_filled && m_db.engine() == Engine::PostgreSQL)
+        return saveServerCsv(path, columns);
+    sqlite3* handle = m_filled ? sqliteHandle(m_db) : nullptr;
     sqlite3_stmt* statement = nullptr;
     const QByteArray sql = readAllSql(columns).toUtf8();
     if (handle && sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK) {
@@ -212,10 +420,11 @@ Money WorkTable::sum(const QString& column) const
     if (!m_filled || !isPlainName(column))
         return {};
     // A column the work table holds is summed there, without the joins.
-    const QString rows =
-        m_joined.columns.isEmpty() || m_keyColumns.contains(column.toLower()) ? u"temp."_s + m_name : numberedRowsSql();
+    const QString rows = m_joined.columns.isEmpty() || m_keyColumns.contains(column.toLower())
+                             ? privateTable(m_db, m_name) + u" w"_s
+                             : numberedRowsSql();
     const QVariant total =
-        m_db.scalar(u"select sum(cast(round("_s + column + u" * 10000) as integer)) from "_s + rows, {}, 0);
+        m_db.scalar(u"select sum(cast(round("_s + column + u" * 10000) as bigint)) from "_s + rows, {}, 0);
     return Money::fromRaw(total.toLongLong());
 }
 

@@ -46,10 +46,11 @@ public:
     // the statement gives the keys and the rows are read through the joins.
     // On failure the table is empty and the engine's message is given.
     //
-    // With `orderBy` (an order over the statement's columns) the rows are
-    // kept as the statement gives them and only their positions are sorted,
-    // into a second table: sorting hundreds of thousands of narrow positions
-    // takes a fraction of the time sorting the wide rows would.
+    // With `orderBy` (terms over the statement's columns, each ascending,
+    // separated by commas) the rows are kept as the statement gives them and
+    // only their positions are sorted, into a second table: sorting hundreds
+    // of thousands of narrow positions takes a fraction of the time sorting
+    // the wide rows would.
     bool fill(const QString& selectSql, const Binds& binds, QString* error, const JoinedRows& joined = {},
         const QString& orderBy = {});
     // Gives the filled table an index on `columns` (plain names), so that a
@@ -79,6 +80,8 @@ public:
     bool saveCsv(const QString& path, const QStringList& columns = {}) const;
 
 private:
+    // Fills the order table with the rows' positions in `orderBy`.
+    bool sortPositions(const QString& orderBy, QString* error);
     // The rows as the statements read them: the work table `k`, through the
     // order table `o` when the positions were sorted.
     QString rowSource() const;
@@ -88,8 +91,15 @@ private:
     QString rowsSql(const QString& where = {}) const;
     // The rows as a derived table with their position (work_row).
     QString numberedRowsSql() const;
+    // saveCsv on a server, through the driver's values.
+    bool saveServerCsv(const QString& path, const QStringList& columns) const;
     // The statement of readAll.
     QString readAllSql(const QStringList& columns) const;
+    // Reading every row of a joined table whose positions were sorted:
+    // makes the whole rows once, joined in the order of their keys, so
+    // that the reads do not jump through the shared tables in the sorted
+    // order. False when the rows are read through the joins.
+    bool makeWholeRows() const;
 
     Db& m_db;
     QString m_name;
@@ -99,6 +109,7 @@ private:
     QStringList m_columns;
     int m_rowCount = 0;
     bool m_filled = false;
+    mutable bool m_wholeRows = false;  // the whole rows were made (makeWholeRows)
 };
 
 // The lines of a statement's query plan, as the engine gives them.

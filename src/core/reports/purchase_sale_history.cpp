@@ -109,38 +109,65 @@ ReportQuery salesListingQuery(const SalesListingCriteria& criteria)
     } else if (criteria.tax.vat()) {
         all = u"("_s + price + u" + "_s + vat + u")"_s;
     }
+    // The run keeps each line's row number, its bill's number, its amount
+    // and VAT for the totals and the values its order sorts on; the grid,
+    // the layout and the file read the line and its bill by those numbers.
+    // A year of lines is then a narrow table, filled and sorted in a
+    // fraction of the time the whole rows would take.
+    static const QString lastly = u"INV_NO, line_no"_s;
+    QString keys;
     ReportQuery query;
-    query.sql = u"select "_s + fromFixed(fixedProduct(u"l.pro_qty"_s, u"l.unit_price"_s)) + u" as tt_price, "_s
-                + fromFixed(net) + u" as total_price, "_s + fromFixed(vat) + u" as total_rate_vat, "_s
-                + u"'' as commission, "_s + fromFixed(all) + u" as total_all, "_s
-                + u"h.inv_no as INV_NO, h.inv_date as INV_DATE, h.inv_time as INV_TIME, h.ref_order as REF_ORDER, "_s
-                  u"h.of_no as OF_NO, h.cust_no as CUST_NO, h.cust_name as CUST_NAME, h.sale_no as SALE_NO, "_s
-                  u"h.sale_name as SALE_NAME, h.cust_disc as CUST_DISC, h.total as TOTAL, h.discount as DISCOUNT, "_s
-                  u"h.tax as TAX, h.sum_total as SUM_TOTAL, l.inv_no as INV_NO_1, l.pro_no as PRO_NO, "_s
-                  u"l.pro_name as PRO_NAME, l.attrib as ATTRIB, l.attrib2 as ATTRIB2, l.pro_qty as PRO_QTY, "_s
-                  u"l.pro_unit as PRO_UNIT, l.unit_price as UNIT_PRICE, l.discount as DISCOUNT_1, l.price as PRICE, "_s
-                  u"l.tax_rate as TAX_RATE, l.tax as TAX_1, l.total as TOTAL_1, l.stk_post as STK_POST, "_s
-                  u"l.type_price as TYPE_PRICE, l.auto as line_no "_s
-                  // The bills of the period first, each bill's lines through their index.
-                  u"from invoice h cross join invoice1 l on l.inv_no = h.inv_no where "_s
+    switch (criteria.order) {
+    case SalesListingOrder::Bill: query.order = lastly; break;
+    // By the date's key, so that the days of two months or years keep their order.
+    case SalesListingOrder::Date:
+        keys = u", h.inv_date as INV_DATE, h.inv_time as INV_TIME"_s;
+        query.order = dateKey(u"INV_DATE"_s) + u", INV_TIME, "_s + lastly;
+        break;
+    case SalesListingOrder::Time:
+        keys = u", h.inv_time as INV_TIME"_s;
+        query.order = u"INV_TIME, "_s + lastly;
+        break;
+    case SalesListingOrder::Salesperson:
+        keys = u", h.sale_no as SALE_NO"_s;
+        query.order = u"SALE_NO, "_s + lastly;
+        break;
+    case SalesListingOrder::Customer:
+        keys = u", h.cust_no as CUST_NO"_s;
+        query.order = u"CUST_NO, "_s + lastly;
+        break;
+    case SalesListingOrder::ProductCode:
+        keys = u", l.pro_no as PRO_NO"_s;
+        query.order = u"PRO_NO, "_s + lastly;
+        break;
+    case SalesListingOrder::ProductName:
+        keys = u", l.pro_name as PRO_NAME, l.pro_no as PRO_NO"_s;
+        query.order = u"PRO_NAME, PRO_NO, "_s + lastly;
+        break;
+    }
+    query.sql = u"select l.auto as line_no, h.inv_no as INV_NO, "_s + fromFixed(net) + u" as total_price, "_s
+                + fromFixed(vat) + u" as total_rate_vat"_s
+                + keys
+                // The bills of the period first, each bill's lines through their index.
+                + u" from invoice h cross join invoice1 l on l.inv_no = h.inv_no where "_s
                 + salesBillConditions(criteria, query.binds);
     if (!criteria.branch.isEmpty()) {
         query.sql += u" and l.of_no = :pbranch"_s;
         query.binds.append({u":pbranch"_s, criteria.branch});
     }
-    // The rows are sorted by their positions once they are all read (a
-    // year of lines sorts in a fraction of the time their full width would).
-    static const QString lastly = u"INV_NO, line_no"_s;
-    switch (criteria.order) {
-    case SalesListingOrder::Bill: query.order = lastly; break;
-    // By the date's key, so that the days of two months or years keep their order.
-    case SalesListingOrder::Date: query.order = dateKey(u"INV_DATE"_s) + u", INV_TIME, "_s + lastly; break;
-    case SalesListingOrder::Time: query.order = u"INV_TIME, "_s + lastly; break;
-    case SalesListingOrder::Salesperson: query.order = u"SALE_NO, "_s + lastly; break;
-    case SalesListingOrder::Customer: query.order = u"CUST_NO, "_s + lastly; break;
-    case SalesListingOrder::ProductCode: query.order = u"PRO_NO, "_s + lastly; break;
-    case SalesListingOrder::ProductName: query.order = u"PRO_NAME, PRO_NO, "_s + lastly; break;
-    }
+    query.joined.columns =
+        fromFixed(fixedProduct(u"l.pro_qty"_s, u"l.unit_price"_s))
+        + u" as tt_price, k.total_price, k.total_rate_vat, "_s + u"'' as commission, "_s + fromFixed(all)
+        + u" as total_all, "_s
+        + u"h.inv_no as INV_NO, h.inv_date as INV_DATE, h.inv_time as INV_TIME, h.ref_order as REF_ORDER, "_s
+          u"h.of_no as OF_NO, h.cust_no as CUST_NO, h.cust_name as CUST_NAME, h.sale_no as SALE_NO, "_s
+          u"h.sale_name as SALE_NAME, h.cust_disc as CUST_DISC, h.total as TOTAL, h.discount as DISCOUNT, "_s
+          u"h.tax as TAX, h.sum_total as SUM_TOTAL, l.inv_no as INV_NO_1, l.pro_no as PRO_NO, "_s
+          u"l.pro_name as PRO_NAME, l.attrib as ATTRIB, l.attrib2 as ATTRIB2, l.pro_qty as PRO_QTY, "_s
+          u"l.pro_unit as PRO_UNIT, l.unit_price as UNIT_PRICE, l.discount as DISCOUNT_1, l.price as PRICE, "_s
+          u"l.tax_rate as TAX_RATE, l.tax as TAX_1, l.total as TOTAL_1, l.stk_post as STK_POST, "_s
+          u"l.type_price as TYPE_PRICE, k.line_no as line_no"_s;
+    query.joined.joins = u"left join invoice1 l on l.auto = k.line_no left join invoice h on h.inv_no = k.INV_NO"_s;
     return query;
 }
 
@@ -170,21 +197,15 @@ ReportQuery lotListingQuery(const LotListingCriteria& criteria)
         total = fixed(u"l.total"_s);
     }
     const QString roundedVat =
-        criteria.tax.vat() ? fromFixed(fixedRoundedTo2(fixed(u"l.tax"_s))) : u"cast(null as double)"_s;
+        criteria.tax.vat() ? fromFixed(fixedRoundedTo2(fixed(u"l.tax"_s))) : u"cast(null as double precision)"_s;
+    // As the sales listing: the run keeps the line's and the document's
+    // numbers and the amounts of the totals; the rows are read through them.
     ReportQuery query;
-    query.sql = u"select "_s + fromFixed(fixedProduct(u"l.pro_qty"_s, u"l.unit_price"_s)) + u" as tt_price, "_s
-                + fromFixed(net) + u" as total_price, "_s + roundedVat + u" as mvat, "_s + fromFixed(tax)
-                + u" as total_rate_vat, "_s
-                + u"h.inv_no as INV_NO, h.inv_date as INV_DATE, h.ref_order as REF_ORDER, h.of_no as OF_NO, "_s
-                  u"h.cust_name as CUST_NAME, h.cust_disc as CUST_DISC, l.inv_no as INV_NO_1, l.pro_no as PRO_NO, "_s
-                  u"l.pro_name as PRO_NAME, l.attrib as ATTRIB, l.attrib2 as ATTRIB2, l.pro_qty as PRO_QTY, "_s
-                  u"l.pro_unit as PRO_UNIT, l.unit_price as UNIT_PRICE, l.discount as DISCOUNT, l.price as PRICE, "_s
-                  u"l.tax_rate as TAX_RATE, l.tax as TAX, "_s
-                + fromFixed(total)
-                + u" as TOTAL, l.stk_post as STK_POST, l.type_price as TYPE_PRICE, l.auto as line_no "_s
-                  // The documents of the period first, each document's lines through their index.
-                  u"from "_s
-                + header + u" h cross join "_s + lines + u" l on l.inv_no = h.inv_no where "_s
+    query.sql = u"select l.auto as line_no, h.inv_no as INV_NO, "_s + fromFixed(net) + u" as total_price, "_s
+                + fromFixed(tax)
+                + u" as total_rate_vat "_s
+                // The documents of the period first, each document's lines through their index.
+                + u"from "_s + header + u" h cross join "_s + lines + u" l on l.inv_no = h.inv_no where "_s
                 + dateKey(u"h.inv_date"_s) + u" between :pbegin and :pend and substr(h.inv_no,5,1) = :pkind"_s;
     query.binds = {{u":pbegin"_s, dateKeyOf(criteria.from)}, {u":pend"_s, dateKeyOf(criteria.to)},
         {u":pkind"_s, kindOf(criteria.mode, criteria.tax)}};
@@ -193,6 +214,17 @@ ReportQuery lotListingQuery(const LotListingCriteria& criteria)
         query.binds.append({u":pbranch"_s, criteria.branch});
     }
     query.order = u"INV_NO, line_no"_s;
+    query.joined.columns =
+        fromFixed(fixedProduct(u"l.pro_qty"_s, u"l.unit_price"_s)) + u" as tt_price, k.total_price, "_s + roundedVat
+        + u" as mvat, k.total_rate_vat, "_s
+        + u"h.inv_no as INV_NO, h.inv_date as INV_DATE, h.ref_order as REF_ORDER, h.of_no as OF_NO, "_s
+          u"h.cust_name as CUST_NAME, h.cust_disc as CUST_DISC, l.inv_no as INV_NO_1, "_s
+          u"l.pro_no as PRO_NO, l.pro_name as PRO_NAME, l.attrib as ATTRIB, l.attrib2 as ATTRIB2, "_s
+          u"l.pro_qty as PRO_QTY, l.pro_unit as PRO_UNIT, l.unit_price as UNIT_PRICE, "_s
+          u"l.discount as DISCOUNT, l.price as PRICE, l.tax_rate as TAX_RATE, l.tax as TAX, "_s
+        + fromFixed(total) + u" as TOTAL, l.stk_post as STK_POST, l.type_price as TYPE_PRICE, k.line_no as line_no"_s;
+    query.joined.joins =
+        u"left join "_s + lines + u" l on l.auto = k.line_no left join "_s + header + u" h on h.inv_no = k.INV_NO"_s;
     return query;
 }
 

@@ -24,12 +24,12 @@ QString productStock(const QString& alias)
 
 QString exactSum(const QString& column)
 {
-    return u"sum(cast(round("_s + column + u" * 10000) as integer)) / 10000.0"_s;
+    return u"sum(cast(round("_s + column + u" * 10000) as bigint)) / 10000.0"_s;
 }
 
 QString fixed(const QString& column)
 {
-    return u"cast(round(coalesce("_s + column + u", 0) * 10000) as integer)"_s;
+    return u"cast(round(coalesce("_s + column + u", 0) * 10000) as bigint)"_s;
 }
 
 QString fixedRoundedTo2(const QString& fixedValue)

@@ -10,6 +10,7 @@
 #include "ui/reports/cProfit.h"
 #include "ui/reports/cexpire_product.h"
 #include "ui/reports/crStock_Card_All.h"
+#include "ui/reports/crbuy_sale_lod_sn.h"
 #include "ui/reports/crbuy_sale_name.h"
 #include "ui/reports/crep_profit.h"
 #include "ui/reports/crepcust.h"
@@ -162,6 +163,17 @@ std::vector<ReportLine> measureAnalyses(int samples)
             u"Ranking of the best sold, "_s + period.name, period.limitMs, samples,
             [] { return std::make_unique<TBest_Buy>(RankingMode::BestSold); },
             [&](TBest_Buy& screen) { setPeriod(screen.fromField(), screen.toField(), period); }));
+    }
+    // The purchases and the sales of each period with their lots and serial
+    // numbers, in document order.
+    for (const Period& period : periods) {
+        for (const auto& [mode, name] : {std::pair {LotListingMode::Purchases, u"Purchases by lot and S/N, "_s},
+                 std::pair {LotListingMode::Sales, u"Sales by lot and S/N, "_s}}) {
+            lines.push_back(timeScreen<Trbuy_sale_lod_sn>(
+                name + period.name, period.limitMs, samples,
+                [mode] { return std::make_unique<Trbuy_sale_lod_sn>(mode); },
+                [&](Trbuy_sale_lod_sn& screen) { setPeriod(screen.fromField(), screen.toField(), period); }));
+        }
     }
     // The reorder point of every product to its rows; its button then
     // previews them, which is not timed here.

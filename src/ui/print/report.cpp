@@ -9,6 +9,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -379,6 +380,17 @@ public:
 
     qreal contentEnd() const { return m_endOfContent; }
 
+    // The pages the body took, the last one by the part of its room it
+    // filled (3.5: three full pages and half of a fourth).
+    qreal bodyPages() const
+    {
+        if (m_pages.isEmpty())
+            return 0;
+        const qreal room = m_bottom - m_footerRoom - m_bodyTop;
+        const qreal used = room > 0 ? qBound(qreal(0), (m_lastBodyEnd - m_bodyTop) / room, qreal(1)) : 1;
+        return qreal(m_pages.size() - 1) + used;
+    }
+
 private:
     // A copy of the band with its bound texts filled and its handler run.
     std::optional<ReportBand> prepared(const ReportBand& source, const DataRow* line, int lineIndex, bool lastPage)
@@ -418,11 +430,13 @@ private:
             if (auto band = prepared(*m_title, nullptr, -1, isLastByCount()))
                 place(*band, fitWrappedTexts(*band));
         }
+        m_bodyTop = m_y;
     }
 
     void closePage(bool last)
     {
         m_endOfContent = m_y;
+        m_lastBodyEnd = m_y;
         if (m_footer) {
             if (auto band = prepared(*m_footer, nullptr, -1, last)) {
                 const qreal height = fitWrappedTexts(*band);
@@ -469,6 +483,8 @@ private:
     qreal m_footerRoom = 0;
     qreal m_y = 0;
     qreal m_endOfContent = 0;
+    qreal m_bodyTop = 0;
+    qreal m_lastBodyEnd = 0;
     bool m_bodyOnPage = false;
     PreparedPage m_current;
     QList<PreparedPage> m_pages;
@@ -510,6 +526,16 @@ PreparedReport prepareReport(const ReportLayout& layout, const ReportData& data)
     report.pageLayout = sheetLayout(layout, contentEnd);
     report.pages = pages;
     return report;
+}
+
+int estimatedPageCount(const ReportLayout& layout, const ReportData& sample, int rowCount)
+{
+    LayoutPass pass(layout, sample, 0);
+    const int pages = int(pass.run().size());
+    if (sample.lines.size() >= rowCount || sample.lines.isEmpty() || layout.fitHeightToContent)
+        return pages;
+    const qreal scaled = pass.bodyPages() * qreal(rowCount) / qreal(sample.lines.size());
+    return qMax(pages, int(std::ceil(scaled)));
 }
 
 }  // namespace korvel

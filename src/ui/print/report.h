@@ -211,6 +211,12 @@ struct PreparedReport {
 
 PreparedReport prepareReport(const ReportLayout& layout, const ReportData& data);
 
+// About how many pages `rowCount` line rows take, judged by laying out
+// `sample`: some of those rows, taken at even steps through them, laid out
+// as prepareReport lays them out, so that wrapped texts and bands a handler
+// makes taller count. Exact when the sample holds every row.
+int estimatedPageCount(const ReportLayout& layout, const ReportData& sample, int rowCount);
+
 // The height a text needs inside `width` layout units with the item's font
 // when wrapped.
 qreal wrappedTextHeight(const ReportItem& item, qreal width);

@@ -30,23 +30,9 @@ public:
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
 };
 
-// About how many pages the detail rows take.
-int estimatedPages(const ReportLayout& layout, int rows)
-{
-    qreal fixed = reportUnitsFromMm(layout.marginsMm.top() + layout.marginsMm.bottom());
-    qreal detail = 0;
-    for (const ReportBand& band : layout.bands) {
-        if (band.kind == ReportBand::Kind::Title || band.kind == ReportBand::Kind::PageFooter)
-            fixed += band.height;
-        else if (band.kind == ReportBand::Kind::Detail)
-            detail = band.height;
-    }
-    const qreal room = layout.pageSizeUnits().height() - fixed;
-    if (detail <= 0 || room <= detail)
-        return rows;
-    const int perPage = int(room / detail);
-    return (rows + perPage - 1) / perPage;
-}
+// The rows laid out to count the pages of a long report: enough to judge
+// the height of an average row, few enough to lay out at once.
+constexpr int kPageSampleRows = 1000;
 
 }  // namespace
 
@@ -172,6 +158,21 @@ ReportData ReportScreen::printData(const ReportLayout& layout) const
     return data;
 }
 
+int ReportScreen::estimatedPages(const ReportLayout& layout) const
+{
+    const int count = m_rows->count();
+    const int sampled = qMin(count, kPageSampleRows);
+    ReportData sample;
+    sample.header = printHeader();
+    sample.lines.reserve(sampled);
+    for (int i = 0; i < sampled; ++i) {
+        const int row = int(qint64(i) * count / sampled);
+        m_rows->table().read(
+            row, 1, [&](const QSqlQuery& query) { sample.lines.append(DataRow::fromRecord(query.record())); });
+    }
+    return estimatedPageCount(layout, sample, count);
+}
+
 void ReportScreen::previewReport()
 {
     previewLayout(printLayout());
@@ -181,7 +182,7 @@ void ReportScreen::previewLayout(const ReportLayout& layout)
 {
     if (m_rows->count() == 0)
         return;
-    const int pages = estimatedPages(layout, m_rows->count());
+    const int pages = estimatedPages(layout);
     if (pages > kPreviewPagesWithoutAsking) {
         const QString count = QString::number(pages);
         const Answer answer = ask(Tr {u"รายงานนี้มีประมาณ "_s + count + u" หน้า ต้องการแสดงตัวอย่างหรือไม่"_s,

@@ -68,6 +68,10 @@ public:
     // the layout's detail band prints, and the header row.
     ReportData printData(const ReportLayout& layout) const;
     ReportData printData() const { return printData(printLayout()); }
+    // About how many pages the layout takes over the current rows: rows
+    // taken at even steps through them laid out as the layout lays them out,
+    // so that long texts that wrap count.
+    int estimatedPages(const ReportLayout& layout) const;
 
 protected:
     // The statement of the current criteria; nullopt when the criteria are
@@ -114,7 +118,7 @@ private:
     bool m_activated = false;
 };
 
-// The rows a report prints before it asks whether to preview them all.
+// The pages a report previews before it asks whether to preview them all.
 inline constexpr int kPreviewPagesWithoutAsking = 200;
 
 }  // namespace korvel
