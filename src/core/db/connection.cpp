@@ -645,6 +645,26 @@ WriteResult Db::rewriteNothing()
     return tryWrite([](Tx& tx) { tx.exec(u"update que set que_id = que_id where que_id = 1"_s); });
 }
 
+void Db::deferWalCopies()
+{
+    if (m_engine == Engine::SQLite && m_journalMode == u"wal"_s)
+        trySelect(u"PRAGMA wal_autocheckpoint = 0"_s);
+}
+
+void Db::copyWalIntoDatabase()
+{
+    if (m_engine != Engine::SQLite || m_journalMode != u"wal"_s)
+        return;
+    auto status = trySelect(u"PRAGMA wal_checkpoint(PASSIVE)"_s);
+    if (!status || !status->next())
+        return;
+    const int framesInWal = status->value(1).toInt();
+    const bool allCopied = status->value(0).toInt() == 0 && framesInWal > 0 && status->value(2).toInt() == framesInWal;
+    status->finish();
+    if (allCopied)
+        rewriteNothing();
+}
+
 StatementPlan planOf(Db& db, const QString& sql, const Binds& binds)
 {
     StatementPlan plan;

@@ -161,6 +161,19 @@ public:
 
     bool inTransaction() const { return m_inTransaction; }
 
+    // The WAL file of an SQLite database is copied into the database by the
+    // commit that fills it, which then waits for the disk. A connection that
+    // must not wait while a cashier scans (the till) defers the copies and
+    // makes them between bills with copyWalIntoDatabase(). Both do nothing
+    // under the rollback journal or on a server, which keeps its own log.
+    void deferWalCopies();
+    // What the bills wrote goes from the WAL file into the database, as far
+    // as other connections' readers allow. Once all of it is copied, the next
+    // commit would start the WAL file over and sync its header besides its
+    // own frames; a one-row rewrite that changes nothing does that now, so the
+    // next bill's first commit costs one sync like any other.
+    void copyWalIntoDatabase();
+
     // How long a statement waits for another connection's lock.
     static constexpr int BusyTimeoutMs = 5000;
 
