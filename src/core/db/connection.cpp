@@ -426,10 +426,10 @@ QSqlQuery& Statement::run(const Binds& binds)
     return m_query;
 }
 
-void Tx::update(const QString& table, const Row& values, const QString& whereSql, const Binds& whereBinds)
+int Tx::update(const QString& table, const Row& values, const QString& whereSql, const Binds& whereBinds)
 {
     checkTextLengths(m_db, table, values);
-    exec(updateSql(table, columnsOf(values), whereSql), updateBinds(values) + whereBinds);
+    return exec(updateSql(table, columnsOf(values), whereSql), updateBinds(values) + whereBinds).numRowsAffected();
 }
 
 void Tx::fail(const QString& reason)

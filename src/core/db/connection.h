@@ -85,8 +85,9 @@ public:
     // "insert into <table> (c1,c2,...) values (:c1,:c2,...)"; returns the new
     // row id (0 for a table without one).
     qint64 insert(const QString& table, const Row& row);
-    // "update <table> set c1=:c1,... <whereSql>"; whereSql binds its own names.
-    void update(const QString& table, const Row& values, const QString& whereSql, const Binds& whereBinds = {});
+    // "update <table> set c1=:c1,... <whereSql>"; whereSql binds its own
+    // names. Returns the number of rows changed.
+    int update(const QString& table, const Row& values, const QString& whereSql, const Binds& whereBinds = {});
     // Ends the transaction with a rollback and `reason` as the failure.
     [[noreturn]] void fail(const QString& reason);
     Db& db() { return m_db; }
