@@ -6,6 +6,13 @@
 -- User names are unique whatever their letter case.
 CREATE UNIQUE INDEX ux_market_usrname ON market (lower(usrname));
 
+-- The product list pages in code, name and group order with products
+-- without the key first, as SQLite orders its indexes (PostgreSQL's own
+-- indexes put them last), equal names and groups by code.
+CREATE INDEX ix_product_list_no    ON product (pro_no NULLS FIRST);
+CREATE INDEX ix_product_list_name  ON product (pro_name NULLS FIRST, pro_no NULLS FIRST);
+CREATE INDEX ix_product_list_group ON product (pro_group NULLS FIRST, pro_no NULLS FIRST);
+
 -- The date key yyyymmdd of the lines, as the best-seller rankings write it.
 CREATE INDEX ix_invoice1_date ON invoice1 ((substr(inv_date,7,4) || substr(inv_date,4,2) || substr(inv_date,1,2)));
 CREATE INDEX ix_order1_date   ON order1 ((substr(inv_date,7,4) || substr(inv_date,4,2) || substr(inv_date,1,2)));

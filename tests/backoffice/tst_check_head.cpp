@@ -163,7 +163,7 @@ void TestCheckHead::failedProcessKeepsTheCounters()
     TempDataFolder folder(TempDataFolder::Content::Seed);
     folder.setSetting(u"langque"_s, langque);
     addDocuments(folder);
-    folder.exec(u"create trigger refuse_que before update on que begin select raise(abort, 'locked'); end"_s);
+    folder.refuseWrites(u"refuse_que"_s, u"before update on que"_s);
     ScriptedDialogs dialogs;
     Db db(u"test"_s, folder.databasePath());
     const QString before = counters(db);

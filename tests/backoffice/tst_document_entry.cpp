@@ -8,11 +8,18 @@
 #include "core/db/connection.h"
 #include "core/db/numbering.h"
 #include "core/db/stock.h"
+#include "core/pos/sale_pricing.h"
+#include "core/pos/till_bill.h"
+#include "core/registry/parties.h"
 #include "core/users/password_hash.h"
 #include "scripted_dialogs.h"
 #include "temp_data_folder.h"
 
 #include <QTest>
+#include <QThread>
+
+#include <future>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 using namespace korvel;
@@ -144,6 +151,8 @@ private Q_SLOTS:
     void saleLevels();
     void saleLineTaxedAtItsOwnRate();
     void twoConnectionsTakeDistinctNumbers();
+    void secondWriterCountsTheFirstsLine_data();
+    void secondWriterCountsTheFirstsLine();
     void counterBehindItsTableStepsPast();
     void deletingADocument();
     void authorisationPrompt_data();
@@ -434,7 +443,7 @@ void TestDocumentEntry::failureInsideTheLineWriteLeavesNothing()
     const QString number = shop.newDocument(rules);
     QVERIFY(saveLine(shop.db, rules, number, Shop::line(u"P"_s, u"L1"_s, "1")).saved());
     // The product update, the last write before the totals, fails.
-    shop.folder.exec(u"create trigger refuse before update on product begin select raise(abort, 'locked'); end"_s);
+    shop.folder.refuseWrites(u"refuse"_s, u"before update on product"_s);
     QCOMPARE(saveLine(shop.db, rules, number, Shop::line(u"P"_s, u"L2"_s, "5")).problem, LineProblem::WriteFailed);
     QCOMPARE(shop.db.scalar(u"select count(*) from order1"_s).toInt(), 1);
     QCOMPARE(stored(shop, u"select sum_total from order0"_s), m("10"));
@@ -538,7 +547,8 @@ void TestDocumentEntry::saleLineTaxedAtItsOwnRate()
     QCOMPARE(stored(shop, u"select tax from invoice1"_s), m("10"));
     QCOMPARE(stored(shop, u"select tax from invoice"_s), m("7"));
     QCOMPARE(stored(shop, u"select sum_total from invoice"_s), m("107"));
-    QCOMPARE(shop.db.scalar(u"select v_status || stk_post from invoice1"_s).toString(), u"01.0"_s);
+    QCOMPARE(shop.db.scalar(u"select v_status from invoice1"_s).toString(), u"0"_s);
+    QCOMPARE(shop.db.scalar(u"select stk_post from invoice1"_s).toDouble(), 1.0);
 }
 
 void TestDocumentEntry::twoConnectionsTakeDistinctNumbers()
@@ -556,6 +566,79 @@ void TestDocumentEntry::twoConnectionsTakeDistinctNumbers()
     QVERIFY(a.saved && b.saved);
     QVERIFY(a.number != b.number);
     QCOMPARE(shop.db.scalar(u"select count(distinct inv_no) from order0"_s).toInt(), 3);
+}
+
+// Two workstations saving lines of one product at once. The first is inside
+// its write, its line stored but not committed, when the second saves: the
+// second's check must wait for that commit and count the line, on either
+// engine (on a server both checks would otherwise pass side by side).
+void TestDocumentEntry::secondWriterCountsTheFirstsLine_data()
+{
+    QTest::addColumn<QString>("second");  // what the second workstation saves
+    QTest::addColumn<QString>("firstLine");
+    QTest::addColumn<QString>("countSql");  // the lines of P in the end
+    const QString sold =
+        u"insert into invoice1 (inv_no, pro_no, attrib, pro_qty, stk_post) values ('T1', 'P', '', 5, 1)"_s;
+    const QString soldLines = u"select count(*) from invoice1 where pro_no = 'P'"_s;
+    // P has 5 units (its opening quantity); the first sells all of them.
+    QTest::newRow("till line") << u"till"_s << sold << soldLines;
+    QTest::newRow("sales document line") << u"sale"_s << sold << soldLines;
+    QTest::newRow("received lot")
+        << u"lot"_s
+        << u"insert into order1 (inv_no, pro_no, attrib, pro_qty, stk_post) values ('R1', 'P', 'L9', 1, 2)"_s
+        << u"select count(*) from order1 where pro_no = 'P' and attrib = 'L9'"_s;
+}
+
+void TestDocumentEntry::secondWriterCountsTheFirstsLine()
+{
+    QFETCH(QString, second);
+    QFETCH(QString, firstLine);
+    QFETCH(QString, countSql);
+    Shop shop;
+    const DocumentRules rules = shop.rules(second == u"lot"_s ? 3 : 1);
+    const QString number = second == u"till"_s ? QString() : shop.newDocument(rules);
+
+    std::promise<void> ready;
+    std::promise<void> go;
+    bool refused = false;
+    QString failure;
+    std::thread secondWriter([&] {
+        Db db(u"secondWriter"_s);
+        std::optional<TillBill> bill;
+        if (second == u"till"_s) {
+            bill.emplace(db, readTillSettings(db), readScaleThresholds(db));
+            const auto walkIn = findCustomer(db, u"0"_s);
+            if (!walkIn || bill->start(*walkIn) != TillBill::StartResult::Started)
+                failure = u"the second till's bill did not start"_s;
+        }
+        ready.set_value();
+        go.get_future().wait();
+        if (bill) {
+            refused = bill->enterLine(u"P"_s, m("1"), Money()).status == TillBill::LineStatus::NotEnoughStock;
+        } else {
+            const LineProblem problem =
+                saveLine(db, rules, number, Shop::line(u"P"_s, second == u"lot"_s ? u"L9"_s : u""_s, "1")).problem;
+            refused = problem == (second == u"lot"_s ? LineProblem::DuplicateLot : LineProblem::NotEnoughStock);
+        }
+    });
+    ready.get_future().wait();
+    Db first(u"firstWriter"_s);
+    bool secondGoes = false;
+    const WriteResult written = first.tryWrite([&](Tx& tx) {
+        lockProductRows(tx, {u"P"_s});
+        tx.exec(firstLine);
+        go.set_value();
+        secondGoes = true;
+        // Long enough for the second to reach its check.
+        QThread::msleep(400);
+    });
+    if (!secondGoes)
+        go.set_value();
+    secondWriter.join();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QVERIFY2(written.committed, qPrintable(written.error));
+    QVERIFY2(refused, "the second line was not refused");
+    QCOMPARE(shop.db.scalar(countSql).toInt(), 1);
 }
 
 void TestDocumentEntry::counterBehindItsTableStepsPast()

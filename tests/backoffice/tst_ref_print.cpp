@@ -227,7 +227,7 @@ void TestRefPrint::margins()
 void TestRefPrint::failedSaveRollsBack()
 {
     TempDataFolder folder;
-    folder.exec(u"create trigger refuse before update on velmsys begin select raise(abort, 'locked'); end"_s);
+    folder.refuseWrites(u"refuse"_s, u"before update on velmsys"_s);
     const QStringList before = settingsRow();
     ScriptedDialogs dialogs;
     TRef_Print screen;

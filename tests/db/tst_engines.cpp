@@ -33,6 +33,7 @@ private Q_SLOTS:
     void textTooLongIsRefusedOnBothEngines_data();
     void textTooLongIsRefusedOnBothEngines();
     void setupRefusesADatabaseThatHoldsAShop();
+    void setupRefusesADatabaseOrderingTextByLanguage();
     void closingBackupOfAServer();
 };
 
@@ -196,6 +197,25 @@ void TestEngines::setupRefusesADatabaseThatHoldsAShop()
         tx.insert(u"scale"_s, Row {{u"scale1"_s, 1.0}});
     }));
     QCOMPARE(db.scalar(u"select qty_in from stock_lot where pro_no = 'P'"_s).toLongLong(), 30000);
+}
+
+// Thai rules order "เก" before "กา" (the leading vowel is passed over): the
+// product list and its prefix search would disagree with a database file.
+void TestEngines::setupRefusesADatabaseOrderingTextByLanguage()
+{
+    if (!TempDataFolder::onPostgres())
+        QSKIP("a database file always orders text by its characters' codes");
+    TempDataFolder folder(TempDataFolder::Content::Seed);
+    Db server(u"test"_s, folder.databasePath());
+    const QString name = u"thai_rules_"_s + QString::number(QCoreApplication::applicationPid());
+    QVERIFY(server.trySelect(
+        u"create database "_s + name + u" template template0 locale_provider icu icu_locale 'th' locale 'C.UTF-8'"_s));
+    korvel::DataFolderOptions options;
+    options.serverAddress = folder.databasePath().left(folder.databasePath().lastIndexOf(u'/') + 1) + name;
+    const korvel::DataFolderResult result = korvel::createServerDatabase(options);
+    server.trySelect(u"drop database "_s + name);
+    QVERIFY(!result.ok);
+    QVERIFY2(result.error.contains(u"--locale=C.UTF-8"_s), qPrintable(result.error));
 }
 
 void TestEngines::closingBackupOfAServer()

@@ -29,12 +29,18 @@ using korvel::test::TempDataFolder;
 
 namespace {
 
-// `count` products "G0000", "G0001" ... named "Item 0000" ... in one statement.
+// `count` products "G0000", "G0001" ... named "Item 0000" ..., a few thousand per statement.
 void addGeneratedProducts(const TempDataFolder& folder, int count)
 {
-    folder.exec(u"WITH RECURSIVE n(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM n WHERE x < %1) "
-                u"INSERT INTO product (pro_no, pro_name, lot_default, pro_total) "
-                u"SELECT printf('G%04d', x), printf('Item %04d', x), '', 0 FROM n"_s.arg(count - 1));
+    constexpr int perStatement = 5000;
+    for (int first = 0; first < count; first += perStatement) {
+        QStringList rows;
+        for (int x = first; x < qMin(count, first + perStatement); ++x) {
+            const QString digits = u"%1"_s.arg(x, 4, 10, QLatin1Char('0'));
+            rows << u"('G%1', 'Item %1', '', 0)"_s.arg(digits);
+        }
+        folder.exec(u"INSERT INTO product (pro_no, pro_name, lot_default, pro_total) VALUES "_s + rows.join(u", "_s));
+    }
 }
 
 // Products given as SQL value rows "('code', 'name', lot_default, pro_total)".

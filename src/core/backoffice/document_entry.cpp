@@ -366,8 +366,9 @@ QString headerPBill(const QString& dueDate, int kind, const QString& partyCode)
 
 QString staffNumber(Db& db, const QString& staffName)
 {
+    // Two staff of one name: the lower code, the same on every engine.
     return db
-        .scalar(u"select sale_no from sale where sale_name = :psale_name order by rowid limit 1"_s,
+        .scalar(u"select sale_no from sale where sale_name = :psale_name order by sale_no limit 1"_s,
             {{u":psale_name"_s, staffName}}, QString())
         .toString();
 }
@@ -545,6 +546,7 @@ LineResult saveLine(Db& db, const DocumentRules& rules, const QString& number, c
             if (rules.isSale() && old->pro_no != input.pro_no)
                 refuse(LineProblem::ProductChanged);
         }
+        lockProductRows(tx, {input.pro_no, old ? old->pro_no : QString()});
         const LineProblem stock = checkStockIn(tx, rules, input, old, &result.balance);
         if (stock != LineProblem::None)
             refuse(stock);
@@ -656,6 +658,7 @@ DeleteLineResult deleteLine(Db& db, const DocumentRules& rules, const QString& n
             refusal = DeleteLineResult::NotFound;
             tx.fail(u"no line"_s);
         }
+        lockProductRows(tx, {line->pro_no});
         if (rules.isGoodsReceived() && line->stk_post == 2
             && lotStockIn(tx, line->pro_no, line->attrib) < line->quantity) {
             refusal = DeleteLineResult::LotStockTooLow;

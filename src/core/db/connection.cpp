@@ -426,10 +426,10 @@ QSqlQuery& Statement::run(const Binds& binds)
     return m_query;
 }
 
-void Tx::update(const QString& table, const Row& values, const QString& whereSql, const Binds& whereBinds)
+int Tx::update(const QString& table, const Row& values, const QString& whereSql, const Binds& whereBinds)
 {
     checkTextLengths(m_db, table, values);
-    exec(updateSql(table, columnsOf(values), whereSql), updateBinds(values) + whereBinds);
+    return exec(updateSql(table, columnsOf(values), whereSql), updateBinds(values) + whereBinds).numRowsAffected();
 }
 
 void Tx::fail(const QString& reason)
@@ -643,6 +643,26 @@ WriteResult Db::tryWrite(const std::function<void(Tx&)>& body)
 WriteResult Db::rewriteNothing()
 {
     return tryWrite([](Tx& tx) { tx.exec(u"update que set que_id = que_id where que_id = 1"_s); });
+}
+
+void Db::deferWalCopies()
+{
+    if (m_engine == Engine::SQLite && m_journalMode == u"wal"_s)
+        trySelect(u"PRAGMA wal_autocheckpoint = 0"_s);
+}
+
+void Db::copyWalIntoDatabase()
+{
+    if (m_engine != Engine::SQLite || m_journalMode != u"wal"_s)
+        return;
+    auto status = trySelect(u"PRAGMA wal_checkpoint(PASSIVE)"_s);
+    if (!status || !status->next())
+        return;
+    const int framesInWal = status->value(1).toInt();
+    const bool allCopied = status->value(0).toInt() == 0 && framesInWal > 0 && status->value(2).toInt() == framesInWal;
+    status->finish();
+    if (allCopied)
+        rewriteNothing();
 }
 
 StatementPlan planOf(Db& db, const QString& sql, const Binds& binds)

@@ -85,8 +85,9 @@ public:
     // "insert into <table> (c1,c2,...) values (:c1,:c2,...)"; returns the new
     // row id (0 for a table without one).
     qint64 insert(const QString& table, const Row& row);
-    // "update <table> set c1=:c1,... <whereSql>"; whereSql binds its own names.
-    void update(const QString& table, const Row& values, const QString& whereSql, const Binds& whereBinds = {});
+    // "update <table> set c1=:c1,... <whereSql>"; whereSql binds its own
+    // names. Returns the number of rows changed.
+    int update(const QString& table, const Row& values, const QString& whereSql, const Binds& whereBinds = {});
     // Ends the transaction with a rollback and `reason` as the failure.
     [[noreturn]] void fail(const QString& reason);
     Db& db() { return m_db; }
@@ -160,6 +161,19 @@ public:
     Tr lastWriteMessage(const Tr& screenMessage) const;
 
     bool inTransaction() const { return m_inTransaction; }
+
+    // The WAL file of an SQLite database is copied into the database by the
+    // commit that fills it, which then waits for the disk. A connection that
+    // must not wait while a cashier scans (the till) defers the copies and
+    // makes them between bills with copyWalIntoDatabase(). Both do nothing
+    // under the rollback journal or on a server, which keeps its own log.
+    void deferWalCopies();
+    // What the bills wrote goes from the WAL file into the database, as far
+    // as other connections' readers allow. Once all of it is copied, the next
+    // commit would start the WAL file over and sync its header besides its
+    // own frames; a one-row rewrite that changes nothing does that now, so the
+    // next bill's first commit costs one sync like any other.
+    void copyWalIntoDatabase();
 
     // How long a statement waits for another connection's lock.
     static constexpr int BusyTimeoutMs = 5000;

@@ -119,6 +119,23 @@ QStringList korvelTablesOn(QSqlDatabase& db)
     return found;
 }
 
+// Why the server's database cannot hold a shop because of how it orders
+// text, or empty text. Lists and searches order text by its characters'
+// codes, as a database file does; a database whose text follows a
+// language's rules (Thai ones pass over leading vowels) would list products
+// in another order and miss prefix searches.
+QString textOrderProblem(QSqlDatabase& db, const QString& address)
+{
+    QSqlQuery query(db);
+    if (!query.exec(u"select case when 'B' < 'a' and 'กา' < 'เก' then 1 else 0 end"_s) || !query.next())
+        return query.lastError().text();
+    if (query.value(0).toInt() == 1)
+        return {};
+    return u"the database "_s + address
+           + u" orders text by a language's rules; Korvel needs the order of the characters' codes, as in a "_s
+             u"database file: make the database with createdb --locale=C.UTF-8 --template=template0"_s;
+}
+
 // Moves the Korvel tables and functions of the server's current schema into
 // a new schema of their own; returns its name, or empty with `error`.
 QString moveAsideOnServer(QSqlQuery& query, const QStringList& tables, QString* error)
@@ -261,7 +278,10 @@ DataFolderResult createServerDatabase(const DataFolderOptions& options)
         QSqlDatabase db = openServerConnection(name, result.databasePath, dataFolder, &error);
         if (db.isOpen()) {
             const QStringList existing = korvelTablesOn(db);
-            if (!existing.isEmpty() && !options.force) {
+            const QString textOrder = textOrderProblem(db, result.databasePath);
+            if (!textOrder.isEmpty()) {
+                error = textOrder;
+            } else if (!existing.isEmpty() && !options.force) {
                 error = u"the database "_s + result.databasePath + u" already holds Korvel tables ("_s
                         + existing.join(u", "_s)
                         + u"); add --force to move them aside into a schema of their own and make new ones"_s;

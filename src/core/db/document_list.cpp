@@ -36,12 +36,13 @@ const QStringList& listColumns()
     return columns;
 }
 
-// The condition of a choice on the bound text :ptext.
+// The condition of a choice on the bound text :ptext. Letter case does not
+// count in a pattern on either engine (a server's like would count it).
 QString matchCondition(const SearchChoice& choice)
 {
     switch (choice.match) {
-    case SearchMatch::Prefix: return u" and "_s + choice.column + u" like :ptext || '%'"_s;
-    case SearchMatch::Contains: return u" and "_s + choice.column + u" like '%' || :ptext || '%'"_s;
+    case SearchMatch::Prefix: return u" and lower("_s + choice.column + u") like lower(:ptext) || '%'"_s;
+    case SearchMatch::Contains: return u" and lower("_s + choice.column + u") like '%' || lower(:ptext) || '%'"_s;
     case SearchMatch::Equals: return u" and "_s + choice.column + u" = :ptext"_s;
     }
     return {};

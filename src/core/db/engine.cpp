@@ -36,6 +36,11 @@ Engine engineOf(const QString& provider)
     return isServerAddress(provider) ? Engine::PostgreSQL : Engine::SQLite;
 }
 
+QString rowLockClause(Engine engine)
+{
+    return engine == Engine::PostgreSQL ? u" for update"_s : QString();
+}
+
 QString dbKindOf(Engine engine)
 {
     return engine == Engine::PostgreSQL ? u"4"_s : u"3"_s;

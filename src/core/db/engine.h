@@ -15,6 +15,13 @@ enum class Engine { SQLite, PostgreSQL };
 bool isServerAddress(const QString& provider);
 Engine engineOf(const QString& provider);
 
+// The clause that ends a select reading rows a write is about to rely on:
+// on PostgreSQL " for update", which locks them until the write commits, so
+// another till's write that reads them waits and then sees the committed
+// change; on SQLite empty text, as BEGIN IMMEDIATE already holds the whole
+// database for the write.
+QString rowLockClause(Engine engine);
+
 // The database kind of the shared values (db_kind): "3" SQLite, "4" PostgreSQL.
 QString dbKindOf(Engine engine);
 

@@ -172,8 +172,7 @@ QString takeNumber(Tx& tx, const NumberPlan& plan)
     // SQLite's BEGIN IMMEDIATE already holds the whole file for this save; on
     // PostgreSQL the counter row is locked until the save commits, so a second
     // till waits here and then reads the counter the first one advanced.
-    const QString lock = tx.db().engine() == Engine::PostgreSQL ? u" for update"_s : QString();
-    QSqlQuery read = tx.exec(counterSql(kind) + lock);
+    QSqlQuery read = tx.exec(counterSql(kind) + rowLockClause(tx.db().engine()));
     const QString counter = read.next() ? read.value(0).toString() : QString();
     QString number = plan.number;
     if (counter.left(5) == plan.head) {

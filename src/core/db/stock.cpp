@@ -186,4 +186,29 @@ LotFigures LotFiguresReader::read(const QString& proNo, const QString& lot)
     return figures;
 }
 
+ProductRowLock::ProductRowLock(Db& db)
+{
+    const QString lock = rowLockClause(db.engine());
+    if (!lock.isEmpty())
+        m_lock.emplace(db, u"select pro_no from product where pro_no = :ppro_no"_s + lock);
+}
+
+void ProductRowLock::lock(QStringList codes)
+{
+    if (!m_lock)
+        return;
+    codes.removeAll(QString());  // an empty text too
+    codes.sort();
+    codes.removeDuplicates();
+    for (const QString& code : codes) {
+        m_lock->run({{u":ppro_no"_s, code}});
+        m_lock->finish();
+    }
+}
+
+void lockProductRows(Tx& tx, const QStringList& codes)
+{
+    ProductRowLock(tx.db()).lock(codes);
+}
+
 }  // namespace korvel

@@ -4,6 +4,7 @@
 #include "core/db/connection.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -78,6 +79,25 @@ std::optional<QString> askLotDefault(const QString& lot);
 // the first such line; without one, the plain average of the lines without a
 // lot; 0 when there is none.
 Money costPerUnit(Db& db, const QString& proNo, const QString& lot);
+
+// Every write that checks a product's stock or lots (a sold line, a received
+// line's lot, a line deleted or moved) first locks the product's row, so that
+// two tills' checks of one product run one after the other: the second waits
+// for the first's commit and then counts its line. On SQLite BEGIN IMMEDIATE
+// already makes writes wait for each other and nothing is locked here.
+// Codes are locked in one order (sorted), so two writes that lock the same
+// products cannot each wait for the other. Throws DbError on failure.
+class ProductRowLock {
+public:
+    explicit ProductRowLock(Db& db);
+    // Inside a write: locks the row of each product named (empty codes skipped).
+    void lock(QStringList codes);
+
+private:
+    std::optional<Statement> m_lock;  // only on a server
+};
+// The same with a lock made for one write.
+void lockProductRows(Tx& tx, const QStringList& codes);
 
 // The stock of a lot and the cost per unit of an item sold from it, as
 // lotStock and costPerUnit give them.

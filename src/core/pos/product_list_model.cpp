@@ -39,9 +39,13 @@ void ProductListModel::reload()
 void ProductListModel::loadPage(int page) const
 {
     QVector<Product>& rows = m_pages[page];
-    // Equal names keep one order between pages: the index orders them by rowid.
-    const QString sql = u"select pro_no, pro_name, lot_default, pro_group from product order by "_s + keyColumn()
-                        + u", rowid limit :pcount offset :pstart"_s;
+    // Products without a key come first and equal keys keep one order between
+    // pages (by code, the product's own key), whichever engine runs the list.
+    QString order = keyColumn() + u" nulls first"_s;
+    if (m_order != Order::ByCode)
+        order += u", pro_no nulls first"_s;
+    const QString sql = u"select pro_no, pro_name, lot_default, pro_group from product order by "_s + order
+                        + u" limit :pcount offset :pstart"_s;
     auto query = m_db.trySelect(sql, {{u":pcount"_s, PageSize}, {u":pstart"_s, page * PageSize}});
     if (!query)
         return;

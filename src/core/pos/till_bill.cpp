@@ -150,26 +150,6 @@ QList<BillLine> linesOf(Db& db, const QString& number)
     return linesFrom(*query);
 }
 
-// Between bills: what the bills wrote goes from the WAL file into the
-// database, as far as other connections' readers allow (nothing happens under
-// the rollback journal). Once all of it is copied, the next commit would
-// start the WAL file over and sync its header besides its own frames; a
-// one-row rewrite that changes nothing does that now, so the next bill's
-// first commit costs one sync like any other.
-void copyWalIntoDatabase(Db& db)
-{
-    if (db.engine() != Engine::SQLite)
-        return;  // a server keeps its own log
-    auto status = db.trySelect(u"PRAGMA wal_checkpoint(PASSIVE)"_s);
-    if (!status || !status->next())
-        return;
-    const int framesInWal = status->value(1).toInt();
-    const bool allCopied = status->value(0).toInt() == 0 && framesInWal > 0 && status->value(2).toInt() == framesInWal;
-    status->finish();
-    if (allCopied)
-        db.rewriteNothing();
-}
-
 // The header keeps a copy of the customer's and the salesperson's names for
 // the printed bill. The registries take longer names than the header's
 // columns hold, so the copy is cut to its column instead of refusing the sale.
@@ -241,13 +221,15 @@ struct TillBill::Statements {
         : product(db, u"select "_s + kProductColumns + u" from product where pro_no = :pro_no"_s),
           lines(db, kLinesOfBill),
           mixTiers(db, u"select pro_qty1, pro_qty2, pro_qty3 from scale_mix where pro_mix = :p_pro_mix"_s),
-          lotFigures(db)
+          lotFigures(db),
+          productLock(db)
     {
     }
     Statement product;
     Statement lines;
     Statement mixTiers;
     LotFiguresReader lotFigures;
+    ProductRowLock productLock;
     std::optional<Statement> insertHeader;
     std::optional<Statement> insertLine;
     std::array<std::optional<Statement>, 2> headerTotals;  // without, with the salesperson
@@ -259,11 +241,9 @@ TillBill::TillBill(Db& db, TillSettings settings, Thresholds thresholds)
       m_settings(std::move(settings)),
       m_thresholds(thresholds)
 {
-    // With WAL, the commit that fills the journal file would also copy it into
-    // the database and wait for the disk: the till does that when a bill ends
+    // The till copies the WAL file into the database when a bill ends
     // (close), not while the cashier scans.
-    if (m_db.engine() == Engine::SQLite)
-        m_db.trySelect(u"PRAGMA wal_autocheckpoint = 0"_s);
+    m_db.deferWalCopies();
 }
 
 TillBill::~TillBill() = default;
@@ -358,7 +338,7 @@ void TillBill::close()
     m_totals = BillTotals {};
     m_cashDiscount = Money();
     m_lineCounter = 0;
-    copyWalIntoDatabase(m_db);
+    m_db.copyWalIntoDatabase();
 }
 
 TillBill::ResumeResult TillBill::resume(const QString& number)
@@ -531,7 +511,9 @@ TillBill::LineResult TillBill::enterLine(const QString& code, Money quantity, Mo
     QList<BillLine> lines;
     BillTotals totals;
     const WriteResult written = m_db.tryWrite([&](Tx& tx) {
-        // Checked under the write lock, so two tills cannot both sell the last unit.
+        // Checked under the write lock (and the product's row lock on a
+        // server), so two tills cannot both sell the last unit.
+        m_statements->productLock.lock({product->pro_no});
         const LotFigures figures = m_statements->lotFigures.read(product->pro_no, product->lot_default);
         result.available = product->pro_total + figures.stock;
         if (!lineQuantityFits(m_settings.kind(), product->cut_stock, quantity, result.available, std::nullopt)) {

@@ -43,10 +43,10 @@ RateRefusal checkExchangeRate(const QString& name, const QString& rateText)
 WriteResult saveExchangeRate(Db& db, const QString& monType, const QString& name, Money rate)
 {
     return db.tryWrite([&](Tx& tx) {
-        tx.update(u"money_ext"_s, {{u"mon_name"_s, textValue(name)}, {u"mon_local"_s, rate.toVariant()}},
-            u"where mon_type = :mon_type"_s, {{u":mon_type"_s, monType}});
-        QSqlQuery changed = tx.exec(u"select changes()"_s);
-        if (!changed.next() || changed.value(0).toInt() != 1)
+        const int changed =
+            tx.update(u"money_ext"_s, {{u"mon_name"_s, textValue(name)}, {u"mon_local"_s, rate.toVariant()}},
+                u"where mon_type = :mon_type"_s, {{u":mon_type"_s, monType}});
+        if (changed != 1)
             tx.fail(u"no exchange rate of type "_s + monType);
     });
 }

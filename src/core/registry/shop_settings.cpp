@@ -40,9 +40,7 @@ QSqlRecord readSettingsRow(Db& db)
 
 void updateSettingsRow(Tx& tx, const Row& values)
 {
-    tx.update(u"velmsys"_s, values, kSettingsRow);
-    QSqlQuery changed = tx.exec(u"select changes()"_s);
-    if (!changed.next() || changed.value(0).toInt() != 1)
+    if (tx.update(u"velmsys"_s, values, kSettingsRow) != 1)
         tx.fail(u"no settings row"_s);
 }
 

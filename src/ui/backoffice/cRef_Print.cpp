@@ -282,10 +282,8 @@ void TRef_Print::saveSettings()
         {u"fg_sn"_s, m_fgSn->isChecked() ? u"1"_s : u"0"_s},
     };
     const bool saved = m_db->write(kSaveFailed, [&](Tx& tx) {
-        tx.update(u"velmsys"_s, values, u"where of_id = 1"_s);
         // No settings row means nothing was saved: that is a failure, not a success.
-        QSqlQuery changed = tx.exec(u"select changes()"_s);
-        if (!changed.next() || changed.value(0).toInt() == 0)
+        if (tx.update(u"velmsys"_s, values, u"where of_id = 1"_s) == 0)
             tx.fail(u"no settings row"_s);
     });
     if (!saved)

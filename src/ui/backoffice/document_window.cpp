@@ -747,8 +747,9 @@ void DocumentWindow::usePartyData()
 {
     const QString text = m_partySearchText->text();
     const bool byCode = m_partySearchBy->currentIndex() == 0;
-    // The name is a pattern the user types ("Som%"), bound as a value.
-    const auto party = readParty(byCode ? u"cust_no = :pvalue"_s : u"cust_name like :pvalue"_s, text);
+    // The name is a pattern the user types ("Som%"), bound as a value; letter
+    // case does not count, on either engine.
+    const auto party = readParty(byCode ? u"cust_no = :pvalue"_s : u"lower(cust_name) like lower(:pvalue)"_s, text);
     m_pages->setCurrentWidget(m_documentPage);
     if (!party) {
         inform(Tr {u"ไม่พบ รหัสลูกค้านี้.."_s, u"Cannot find Data.."_s, {}});
