@@ -42,10 +42,11 @@ std::optional<SalesAndPurchases> salesAndPurchases(
 ReportQuery grossProfitQuery(const GrossProfitCriteria& criteria)
 {
     ReportQuery query;
-    // The sold lines of the period: the period on their documents' headers,
-    // the lines searched by document.
-    QString sold = u"from invoice h cross join invoice1 l on l.inv_no = h.inv_no where "_s
-                   + report_sql::dateKey(u"h.inv_date"_s) + u" between :pbegin and :pend"_s;
+    // The sold lines of the period, found through the index on the lines'
+    // date key (a line carries its document's date: saving a header's date
+    // rewrites its lines'), each with its document's header.
+    QString sold = u"from invoice1 l cross join invoice h on h.inv_no = l.inv_no where "_s
+                   + report_sql::dateKey(u"l.inv_date"_s) + u" between :pbegin and :pend"_s;
     query.binds = {
         {u":pbegin"_s, report_sql::dateKeyOf(criteria.from)}, {u":pend"_s, report_sql::dateKeyOf(criteria.to)}};
     if (!criteria.branch.isEmpty()) {
