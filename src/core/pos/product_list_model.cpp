@@ -1,6 +1,7 @@
 #include "core/pos/product_list_model.h"
 
 #include "core/db/connection.h"
+#include "core/db/list_order.h"
 #include "core/db/stock.h"
 
 using namespace Qt::StringLiterals;
@@ -39,13 +40,8 @@ void ProductListModel::reload()
 void ProductListModel::loadPage(int page) const
 {
     QVector<Product>& rows = m_pages[page];
-    // Products without a key come first and equal keys keep one order between
-    // pages (by code, the product's own key), whichever engine runs the list.
-    QString order = keyColumn() + u" nulls first"_s;
-    if (m_order != Order::ByCode)
-        order += u", pro_no nulls first"_s;
-    const QString sql = u"select pro_no, pro_name, lot_default, pro_group from product order by "_s + order
-                        + u" limit :pcount offset :pstart"_s;
+    const QString sql = u"select pro_no, pro_name, lot_default, pro_group from product order by "_s
+                        + pagedListOrder(m_db.engine(), keyColumn(), u"pro_no"_s) + u" limit :pcount offset :pstart"_s;
     auto query = m_db.trySelect(sql, {{u":pcount"_s, PageSize}, {u":pstart"_s, page * PageSize}});
     if (!query)
         return;

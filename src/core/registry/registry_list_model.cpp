@@ -1,6 +1,7 @@
 #include "core/registry/registry_list_model.h"
 
 #include "core/db/connection.h"
+#include "core/db/list_order.h"
 
 using namespace Qt::StringLiterals;
 
@@ -36,13 +37,8 @@ void RegistryListModel::reload()
 void RegistryListModel::loadPage(int page) const
 {
     QVector<QStringList>& rows = m_pages[page];
-    // Rows without a value come first and equal values keep one order between
-    // pages (by the registry's key), whichever engine runs the list.
-    QString order = m_orderColumn + u" nulls first"_s;
-    if (m_orderColumn != m_keyColumn)
-        order += u", "_s + m_keyColumn + u" nulls first"_s;
-    const QString sql = u"select "_s + m_columns.join(u", "_s) + u" from "_s + m_table + u" order by "_s + order
-                        + u" limit :pcount offset :pstart"_s;
+    const QString sql = u"select "_s + m_columns.join(u", "_s) + u" from "_s + m_table + u" order by "_s
+                        + pagedListOrder(m_db.engine(), m_orderColumn, m_keyColumn) + u" limit :pcount offset :pstart"_s;
     auto query = m_db.trySelect(sql, {{u":pcount"_s, PageSize}, {u":pstart"_s, page * PageSize}});
     if (!query)
         return;
