@@ -7,6 +7,7 @@
 #include "core/db/document_kinds.h"
 #include "core/db/numbering.h"
 #include "core/pos/sale_pricing.h"
+#include "programs.h"
 #include "scripted_dialogs.h"
 
 #include <QDir>
@@ -20,33 +21,11 @@
 using namespace Qt::StringLiterals;
 using korvel::Db;
 using korvel::Money;
+using korvel::test::ProgramRun;
+using korvel::test::runProgram;
 using korvel::test::ScriptedDialogs;
 
 namespace {
-
-QString programPath(const char* name)
-{
-    return QFileInfo(qEnvironmentVariable("KORVEL_SETUP")).absolutePath() + u'/' + QString::fromLatin1(name);
-}
-
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run run(const char* program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(programPath(program), arguments);
-    Run result;
-    if (!process.waitForFinished(240000))
-        return result;
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.out = QString::fromUtf8(process.readAllStandardOutput());
-    result.err = QString::fromUtf8(process.readAllStandardError());
-    return result;
-}
 
 // One shop for the whole test: made once, as korvel-setup makes it.
 const QString& shopFolder()
@@ -55,7 +34,7 @@ const QString& shopFolder()
     static bool made = false;
     if (!made) {
         made = true;
-        const Run setup = run("korvel-setup", {u"--data-dir"_s, dir.path(), u"--generate"_s, u"small"_s});
+        const ProgramRun setup = runProgram("korvel-setup", {u"--data-dir"_s, dir.path(), u"--generate"_s, u"small"_s});
         if (setup.exitCode != 0)
             qWarning("korvel-setup failed: %s", qPrintable(setup.err));
     }
@@ -243,7 +222,7 @@ void TestGeneratedShop::setupRefuses()
 {
     QFETCH(QStringList, arguments);
     QTemporaryDir dir;
-    const Run setup = run("korvel-setup", QStringList {u"--data-dir"_s, dir.path()} + arguments);
+    const ProgramRun setup = runProgram("korvel-setup", QStringList {u"--data-dir"_s, dir.path()} + arguments);
     QCOMPARE(setup.exitCode, 2);
     QVERIFY(!QFileInfo::exists(dir.path() + u"/data.s3db"_s));
 }
@@ -251,8 +230,9 @@ void TestGeneratedShop::setupRefuses()
 // A short run: every measurement is in the table (no timing is judged here).
 void TestGeneratedShop::benchRuns()
 {
-    const Run bench = run("korvel-bench", {u"--data-dir"_s, shopFolder(), u"--bills"_s, u"2"_s, u"--lines"_s, u"5"_s,
-                                              u"--samples"_s, u"1"_s, u"--memory-lines"_s, u"20"_s});
+    const ProgramRun bench =
+        runProgram("korvel-bench", {u"--data-dir"_s, shopFolder(), u"--bills"_s, u"2"_s, u"--lines"_s, u"5"_s,
+                                       u"--samples"_s, u"1"_s, u"--memory-lines"_s, u"20"_s});
     QVERIFY2(bench.exitCode == 0, qPrintable(bench.err));
     for (const QString& row : {u"| Floor"_s, u"| Starting a bill"_s, u"| Entering a line"_s,
              u"| Stock of one product"_s, u"| Stock of one lot"_s, u"| Till's product search page"_s,

@@ -8,6 +8,7 @@
 #include "core/pos/till_bill.h"
 #include "core/pos/till_run_audit.h"
 #include "core/registry/parties.h"
+#include "programs.h"
 #include "scripted_dialogs.h"
 #include "temp_data_folder.h"
 
@@ -22,34 +23,12 @@
 using namespace Qt::StringLiterals;
 using korvel::Db;
 using korvel::Money;
+using korvel::test::ProgramRun;
+using korvel::test::runProgram;
 using korvel::test::ScriptedDialogs;
 using korvel::test::TempDataFolder;
 
 namespace {
-
-QString programPath(const char* name)
-{
-    return QFileInfo(qEnvironmentVariable("KORVEL_SETUP")).absolutePath() + u'/' + QString::fromLatin1(name);
-}
-
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run run(const char* program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(programPath(program), arguments);
-    Run result;
-    if (!process.waitForFinished(280000))
-        return result;
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.out = QString::fromUtf8(process.readAllStandardOutput());
-    result.err = QString::fromUtf8(process.readAllStandardError());
-    return result;
-}
 
 // Every row of a table as text, sorted, so two engines' copies compare
 // whatever order they keep; numbers by value, a missing value as NULL.
@@ -124,7 +103,7 @@ void TestTillLoad::initTestCase()
         m_serverDatabase = korvel::test::createClusterDatabase(u"generated"_s);
         arguments << u"--postgres"_s << m_serverDatabase;
     }
-    const Run setup = run("korvel-setup", arguments);
+    const ProgramRun setup = runProgram("korvel-setup", arguments);
     QVERIFY2(setup.exitCode == 0, qPrintable(setup.err));
 }
 
@@ -142,7 +121,8 @@ void TestTillLoad::serverHoldsTheGeneratedShop()
     if (!TempDataFolder::onPostgres())
         QSKIP("the shop in a file is the reference this compares with");
     QTemporaryDir fileShop;
-    const Run setup = run("korvel-setup", {u"--data-dir"_s, fileShop.path(), u"--generate"_s, u"small"_s});
+    const ProgramRun setup =
+        runProgram("korvel-setup", {u"--data-dir"_s, fileShop.path(), u"--generate"_s, u"small"_s});
     QVERIFY2(setup.exitCode == 0, qPrintable(setup.err));
     Db server(u"server"_s, m_serverDatabase);
     Db file(u"file"_s, fileShop.filePath(u"data.s3db"_s));
@@ -180,7 +160,7 @@ void TestTillLoad::serverHoldsTheGeneratedShop()
 // failure, and every check passed.
 void TestTillLoad::tillsSellAtOnce()
 {
-    const Run bench = run("korvel-bench",
+    const ProgramRun bench = runProgram("korvel-bench",
         {u"--data-dir"_s, m_shop.path(), u"--tills"_s, u"2"_s, u"--seconds"_s, u"3"_s, u"--lines"_s, u"5"_s});
     QVERIFY2(bench.exitCode == 0, qPrintable(bench.out + bench.err));
     static const QRegularExpression row(

@@ -157,6 +157,10 @@ int runTillWorker(int till, int seconds, int linesPerBill);
 // tills that reach the file over a network do.
 void useRollbackJournal();
 
+// Runs the events a screen has queued, and those they queue, before a
+// measure starts or ends.
+void settle();
+
 // The machine, for the results table.
 QStringList machineDescription(const QString& dataFolder);
 

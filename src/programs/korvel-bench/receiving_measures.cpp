@@ -78,13 +78,6 @@ LineInput receivedLine(const QString& code, int n)
     return line;
 }
 
-void settle()
-{
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
 }  // namespace
 
 ReceivingFigures measureReceiving(int documents, int linesPerDocument, int openLines, int openSamples)

@@ -31,13 +31,6 @@ using namespace Qt::StringLiterals;
 namespace korvel::bench {
 namespace {
 
-void settle()
-{
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
 template <typename T> T* control(QWidget* window, const QString& name)
 {
     T* widget = window->findChild<T*>(name);

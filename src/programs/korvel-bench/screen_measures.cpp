@@ -24,9 +24,9 @@
 using namespace Qt::StringLiterals;
 
 namespace korvel::bench {
-namespace {
 
-// Runs the events the window has pending: layout and painting.
+// Lets a screen finish what its events started: posted events, then the
+// events they post.
 void settle()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -34,6 +34,9 @@ void settle()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+namespace {
+
+// Runs the events the window has pending: layout and painting.
 template <typename T> T* child(QWidget* window, const char* name)
 {
     T* widget = window->findChild<T*>(QString::fromLatin1(name));
