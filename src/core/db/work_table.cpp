@@ -67,9 +67,10 @@ void appendSortValue(QByteArray& key, sqlite3_stmt* statement, int column)
         quint64 bits = 0;
         std::memcpy(&bits, &value, sizeof bits);
         bits = (bits & (quint64(1) << 63)) ? ~bits : bits | (quint64(1) << 63);
-        key.append(char(2));
-        for (int shift = 56; shift >= 0; shift -= 8)
-            key.append(char((bits >> shift) & 0xff));
+        char number[9] = {char(2)};
+        for (int i = 0; i < 8; ++i)
+            number[1 + i] = char((bits >> (56 - 8 * i)) & 0xff);
+        key.append(number, sizeof number);
         return;
     }
     key.append(type == SQLITE_TEXT ? char(3) : char(4));
@@ -78,13 +79,27 @@ void appendSortValue(QByteArray& key, sqlite3_stmt* statement, int column)
                                                      : sqlite3_column_blob(statement, column));
     const int size = sqlite3_column_bytes(statement, column);
     // A zero byte inside the value is written 0 255; the value ends with 0 0.
-    for (int i = 0; i < size; ++i) {
-        key.append(bytes[i]);
-        if (bytes[i] == 0)
-            key.append(char(0xff));
+    if (size > 0 && std::memchr(bytes, 0, size_t(size)) == nullptr) {
+        key.append(bytes, size);
+    } else {
+        for (int i = 0; i < size; ++i) {
+            key.append(bytes[i]);
+            if (bytes[i] == 0)
+                key.append(char(0xff));
+        }
     }
-    key.append(char(0));
-    key.append(char(0));
+    key.append("\0\0", 2);
+}
+
+// The first eight bytes of a key as a number that orders as they do (the
+// missing bytes of a shorter key taken as zero): most comparisons of two
+// keys end there, without reaching for the keys themselves.
+quint64 keyPrefix(const char* key, qsizetype size)
+{
+    quint64 prefix = 0;
+    for (int i = 0; i < 8; ++i)
+        prefix = (prefix << 8) | (i < size ? quint64(quint8(key[i])) : 0);
+    return prefix;
 }
 
 // The row numbers of a table in the order of `orderBy` (terms over its
@@ -100,6 +115,7 @@ std::optional<std::vector<qint64>> sortedRowNumbers(sqlite3* handle, const QStri
         return std::nullopt;
     }
     struct Entry {
+        quint64 prefix;
         qsizetype offset;
         qsizetype size;
         qint64 row;
@@ -112,14 +128,18 @@ std::optional<std::vector<qint64>> sortedRowNumbers(sqlite3* handle, const QStri
         const qsizetype offset = keys.size();
         for (int term = 1; term <= terms; ++term)
             appendSortValue(keys, statement, term);
-        entries.push_back({offset, keys.size() - offset, sqlite3_column_int64(statement, 0)});
+        entries.push_back({0, offset, keys.size() - offset, sqlite3_column_int64(statement, 0)});
     }
     sqlite3_finalize(statement);
     if (step != SQLITE_DONE)
         return std::nullopt;
     const char* base = keys.constData();
+    for (Entry& entry : entries)
+        entry.prefix = keyPrefix(base + entry.offset, entry.size);
     // Equal keys keep the order in which the rows were read.
     std::sort(entries.begin(), entries.end(), [base](const Entry& a, const Entry& b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
         const int common = std::memcmp(base + a.offset, base + b.offset, size_t(qMin(a.size, b.size)));
         if (common != 0)
             return common < 0;
