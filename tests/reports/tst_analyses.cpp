@@ -290,7 +290,8 @@ namespace {
 // two branches, lines outside the stock sums (stk_post other than 1 or 2),
 // products never received, received lots that add up to nothing, a lot whose
 // first line has no price, expiry dates in both eras and a product no longer
-// in the registry.
+// in the registry, a sale line without a product code and one whose bill is
+// gone.
 void addCostsAndSalesFixture(const TempDataFolder& folder)
 {
     folder.exec(u"delete from product"_s);
@@ -329,6 +330,9 @@ void addCostsAndSalesFixture(const TempDataFolder& folder)
     folder.exec(u"update invoice1 set stk_post = null where inv_no = 'SALE1000004' and pro_no = 'P5'"_s);
     folder.exec(u"update invoice1 set stk_post = 3 where inv_no = 'SALE2000002' and pro_no = 'P5'"_s);
     folder.exec(u"update invoice1 set pro_no = null where inv_no = 'SALE1000004' and pro_no = 'P6'"_s);
+    // A line whose bill is gone.
+    folder.exec(u"insert into invoice1 (inv_no, of_no, inv_date, pro_no, attrib, pro_qty, unit_price, stk_post) "
+                u"values ('SALE1000099', '000', '10/01/2026', 'P1', '', 1, 50, 1)"_s);
 }
 
 }  // namespace
@@ -344,6 +348,8 @@ void TestAnalyses::grossProfitMatchesLineByLineCosts_data()
         << korvel::GrossProfitCriteria {from, to, {}, {}, {}, GrossProfitOrder::Document};
     QTest::newRow("every month") << korvel::GrossProfitCriteria {QDate(2025, 1, 1), QDate(2026, 12, 31), {}, {}, {}};
     QTest::newRow("one branch") << korvel::GrossProfitCriteria {from, to, u"001"_s, {}, {}};
+    QTest::newRow("a year, one branch, by document") << korvel::GrossProfitCriteria {
+        QDate(2025, 3, 1), QDate(2026, 2, 28), u"001"_s, {}, {}, GrossProfitOrder::Document};
     QTest::newRow("lots beginning with L")
         << korvel::GrossProfitCriteria {from, to, {}, {}, u"L"_s, GrossProfitOrder::Document};
     QTest::newRow("lines without a lot") << korvel::GrossProfitCriteria {from, to, {}, {}, u""_s};

@@ -97,6 +97,10 @@ void TestReportPlans::linesAreSearched_data()
         QTest::newRow(("gross profit, branch and lot " + QByteArray::number(int(order))).constData())
             << grossProfitQuery(criteria) << QStringList {};
     }
+    // A year's gross profit works out the cost of every product received,
+    // reading the received lines once; it never reads the sales lines whole.
+    QTest::newRow("gross profit of a year")
+        << grossProfitQuery({from, to, {}, {}, {}, GrossProfitOrder::Product}) << QStringList {u"order1"_s};
     const StockCardCriteria card {u"P000001"_s, from, to, u"1"_s, u"1"_s};
     QTest::newRow("stock card") << stockCardQuery(card, {}) << QStringList {};
 
