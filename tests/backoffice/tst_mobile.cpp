@@ -23,6 +23,7 @@
 using namespace Qt::StringLiterals;
 using namespace korvel;
 using korvel::test::ScriptedDialogs;
+using korvel::test::storedValues;
 using korvel::test::TempDataFolder;
 
 namespace {
@@ -187,9 +188,8 @@ void TestMobile::lotPricesByLevel()
     f.type(u"qtyBox"_s, u"10"_s);
     f.enter(u"qtyBox"_s);
     f.click(u"confirmLineButton"_s);
-    QCOMPARE(
-        f.value(u"select attrib || ' ' || pro_qty || ' ' || unit_price || ' ' || s_price from invoice1"_s).toString(),
-        u"L1 10.0 110.0 60.0"_s);
+    QCOMPARE(storedValues(u"invoice1"_s, {u"attrib"_s, u"pro_qty"_s, u"unit_price"_s, u"s_price"_s}),
+        (QStringList {u"L1:text"_s, u"10:real"_s, u"110:real"_s, u"60:real"_s}));
     QCOMPARE(Money::fromVariant(f.value(u"select sum_total from invoice"_s)), m("1100"));
     QCOMPARE(f.window->lineMode(), DocumentWindow::Mode::Normal);
 }
@@ -247,8 +247,8 @@ void TestMobile::editedLineKeepsItsProductAndPrice()
     // The quantity unchanged, the line keeps the price it was given.
     f.type(u"detailBox"_s, u"gift wrap"_s);
     f.click(u"confirmLineButton"_s);
-    QCOMPARE(f.value(u"select pro_no || ' ' || unit_price || ' ' || attrib2 from invoice1"_s).toString(),
-        u"LOT 125.0 gift wrap"_s);
+    QCOMPARE(storedValues(u"invoice1"_s, {u"pro_no"_s, u"unit_price"_s, u"attrib2"_s}),
+        (QStringList {u"LOT:text"_s, u"125:real"_s, u"gift wrap:text"_s}));
 }
 
 QTEST_MAIN(TestMobile)

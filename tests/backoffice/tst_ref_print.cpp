@@ -33,10 +33,10 @@ const QString kWritten = u"line1, line4, line5, line6, line2, view1, view2, prn_
 QStringList settingsRow()
 {
     korvel::Db db(u"check"_s);
-    QStringList columns = kWritten.split(u", "_s);
+    const QStringList columns = kWritten.split(u", "_s);
     QStringList selected;
     for (const QString& column : columns)
-        selected << column << u"typeof("_s + column + u')';
+        selected << column << korvel::storageClassOf(db.engine(), column);
     QSqlQuery query = db.select(u"select "_s + selected.join(u", "_s) + u" from velmsys"_s);
     QStringList values;
     if (query.next()) {

@@ -89,6 +89,7 @@ private Q_SLOTS:
     void tillsSellAtOnce();
     void checksFindFaults_data();
     void checksFindFaults();
+    void benchMeasuresReceivingAndRegistries();
 
 private:
     QTemporaryDir m_shop;
@@ -222,6 +223,24 @@ void TestTillLoad::checksFindFaults()
         return;
     }
     QVERIFY2(audit.faultsByCheck.value(check) > 0, qPrintable(audit.problems.join(u'\n')));
+}
+
+// A short run of the whole bench on the suite's engine: goods received and
+// the registry screens (opening, the last row, the name search, a save) are
+// measured, not named under "Not measured" (no timing is judged here).
+void TestTillLoad::benchMeasuresReceivingAndRegistries()
+{
+    const ProgramRun bench =
+        runProgram("korvel-bench", {u"--data-dir"_s, m_shop.path(), u"--bills"_s, u"2"_s, u"--lines"_s, u"5"_s,
+                                       u"--samples"_s, u"1"_s, u"--memory-lines"_s, u"20"_s});
+    QVERIFY2(bench.exitCode == 0, qPrintable(bench.out + bench.err));
+    for (const QString& row : {u"| Saving a received line"_s, u"| Opening a document of 200 lines"_s,
+             u"| Product registry: opening the screen"_s, u"| Product registry: searching a name"_s,
+             u"| Product registry: saving an edited product"_s, u"| Customer registry: moving to the last customer"_s,
+             u"| Customer registry: searching a name"_s})
+        QVERIFY2(bench.out.contains(row), qPrintable(row + u" missing from:\n"_s + bench.out));
+    for (const QString& part : {u"Not measured, goods received"_s, u"Not measured, the registries"_s})
+        QVERIFY2(!bench.out.contains(part), qPrintable(bench.out));
 }
 
 QTEST_MAIN(TestTillLoad)

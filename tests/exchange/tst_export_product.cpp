@@ -132,9 +132,12 @@ void TestExportProduct::searchFinds_data()
     QTest::newRow("name is the whole name") << ProductSearch::Name << u"Soap"_s << QStringList {u"8801"_s};
     QTest::newRow("part of name contains") << ProductSearch::PartOfName << u"88"_s << QStringList {u"1880"_s};
     QTest::newRow("part of name with a quote") << ProductSearch::PartOfName << u"d's"_s << QStringList {u"8802"_s};
+    QTest::newRow("part of name in other letter case")
+        << ProductSearch::PartOfName << u"OA"_s << QStringList {u"8801"_s};
     QTest::newRow("code is the whole code") << ProductSearch::Code << u"880"_s << QStringList {};
     QTest::newRow("part of code begins with")
         << ProductSearch::PartOfCode << u"88"_s << QStringList {u"8801"_s, u"8802"_s};
+    QTest::newRow("part of code in other letter case") << ProductSearch::PartOfCode << u"p"_s << QStringList {u"P4"_s};
     QTest::newRow("group") << ProductSearch::Group << u"B"_s << QStringList {u"8802"_s, u"P4"_s};
     QTest::newRow("all") << ProductSearch::All << u"x"_s << QStringList {u"1880"_s, u"8801"_s, u"8802"_s, u"P4"_s};
     QTest::newRow("injection finds nothing") << ProductSearch::Name << u"x' or 1=1 --"_s << QStringList {};
@@ -151,8 +154,8 @@ void TestExportProduct::searchFinds()
     for (bool barcodes : {false, true}) {
         ReportRows rows(db, u"rows"_s);
         QString error;
-        const auto query = barcodes ? korvel::barcodeListQuery(search, text, ProductOrder::Code)
-                                    : korvel::productRegisterQuery(search, text, ProductOrder::Code);
+        const auto query = barcodes ? korvel::barcodeListQuery(db.engine(), search, text, ProductOrder::Code)
+                                    : korvel::productRegisterQuery(db.engine(), search, text, ProductOrder::Code);
         QVERIFY2(rows.run(query, &error), qPrintable(error));
         QStringList found;
         for (int row = 0; row < rows.count(); ++row)
@@ -170,10 +173,11 @@ void TestExportProduct::orderAndColumnsOfEveryProduct_data()
     QTest::newRow("group") << ProductOrder::Group << u"pro_group"_s;
 }
 
-// The register reads each page of product rows by the numbers its run kept:
+// The register reads each page of product rows by the keys its run kept:
 // every row holds the product's columns as they are in the table, in the
-// order asked, equal names, groups and empty values in the order the
-// products were entered, on every page.
+// order asked, empty values first, equal names and groups in the order the
+// products were entered (SQLite) or by code (a server, which keeps no entry
+// order), on every page.
 void TestExportProduct::orderAndColumnsOfEveryProduct()
 {
     QFETCH(ProductOrder, order);
@@ -191,8 +195,11 @@ void TestExportProduct::orderAndColumnsOfEveryProduct()
     Db db(u"test"_s);
     ReportRows rows(db, u"rows"_s);
     QString error;
-    QVERIFY2(rows.run(korvel::productRegisterQuery(ProductSearch::All, {}, order), &error), qPrintable(error));
-    auto expected = db.trySelect(u"select p.* from product p order by "_s + orderBy + u", p.rowid"_s);
+    QVERIFY2(
+        rows.run(korvel::productRegisterQuery(db.engine(), ProductSearch::All, {}, order), &error), qPrintable(error));
+    const QString equalValues = TempDataFolder::onPostgres() ? u"p.pro_no"_s : u"p.rowid"_s;
+    auto expected =
+        db.trySelect(u"select p.* from product p order by "_s + orderBy + u" nulls first, "_s + equalValues);
     QVERIFY(expected.has_value());
     const QSqlRecord record = expected->record();
     int row = 0;
@@ -327,7 +334,7 @@ void TestExportProduct::registerOnScreenWhileAnotherWorkstationCommits()
         QCOMPARE(screen.rows().value(300, u"pro_no"_s).toString(), u"Q1296"_s);
 
         Db other(u"other"_s);
-        QCOMPARE(other.journalMode(), u"delete"_s);
+        QCOMPARE(other.journalMode(), TempDataFolder::onPostgres() ? u"server"_s : u"delete"_s);
         QElapsedTimer clock;
         clock.start();
         const korvel::WriteResult written = other.tryWrite([](korvel::Tx& tx) {

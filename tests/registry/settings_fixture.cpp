@@ -39,13 +39,17 @@ QStringList settingsDump()
 {
     Db db(u"check"_s);
     QSqlQuery query = db.select(u"select * from velmsys"_s);
+    QList<QSqlRecord> rows;
+    while (query.next())
+        rows << query.record();
+    query.finish();
     QStringList dump;
-    while (query.next()) {
-        const QSqlRecord record = query.record();
+    for (const QSqlRecord& record : std::as_const(rows)) {
         for (int i = 0; i < record.count(); ++i) {
             const QString column = record.fieldName(i);
             dump << column + u'=' + record.value(i).toString() + u':'
-                        + db.scalar(u"select typeof("_s + column + u") from velmsys"_s).toString();
+                        + db.scalar(u"select "_s + korvel::storageClassOf(db.engine(), column) + u" from velmsys"_s)
+                              .toString();
         }
     }
     return dump;

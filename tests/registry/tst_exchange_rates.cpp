@@ -24,7 +24,8 @@ QStringList ratesDump()
 {
     korvel::Db db(u"check"_s);
     QSqlQuery query =
-        db.select(u"select mon_type, mon_name, mon_local, typeof(mon_local) from money_ext order by mon_type"_s);
+        db.select(u"select mon_type, mon_name, mon_local, "_s + korvel::storageClassOf(db.engine(), u"mon_local"_s)
+                  + u" from money_ext order by mon_type"_s);
     QStringList rows;
     while (query.next()) {
         rows << query.value(0).toString() + u'|' + query.value(1).toString() + u'|' + query.value(2).toString() + u':'
@@ -166,14 +167,16 @@ void TestExchangeRates::tillConvertsWithTheSavedRate()
 
 void TestExchangeRates::failedSaveKeepsTheEdit_data()
 {
+    // A write the database refuses (another workstation's lock), or a statement run first.
+    QTest::addColumn<QString>("refusedWrite");
     QTest::addColumn<QString>("setup");
-    QTest::newRow("locked")
-        << u"create trigger refuse before update on money_ext begin select raise(abort, 'x'); end"_s;
-    QTest::newRow("the currency removed meanwhile") << u"delete from money_ext where mon_type = '3'"_s;
+    QTest::newRow("locked") << u"before update on money_ext"_s << QString();
+    QTest::newRow("the currency removed meanwhile") << QString() << u"delete from money_ext where mon_type = '3'"_s;
 }
 
 void TestExchangeRates::failedSaveKeepsTheEdit()
 {
+    QFETCH(QString, refusedWrite);
     QFETCH(QString, setup);
     TempDataFolder folder;
     ScriptedDialogs dialogs;
@@ -181,7 +184,10 @@ void TestExchangeRates::failedSaveKeepsTheEdit()
     screen.show();
     chooseRow(screen, 2);
     click(screen, u"BitBtnEdit"_s);
-    folder.exec(setup);
+    if (!refusedWrite.isEmpty())
+        folder.refuseWrites(u"refuse"_s, refusedWrite);
+    if (!setup.isEmpty())
+        folder.exec(setup);
     const QStringList before = ratesDump();
     typeInto(screen, u"EditMonLocal"_s, u"33"_s);
     click(screen, u"BitBtnSave"_s);

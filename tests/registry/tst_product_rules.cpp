@@ -17,6 +17,7 @@ using korvel::Db;
 using korvel::Money;
 using korvel::Record;
 using korvel::RegistryOutcome;
+using korvel::test::storedValues;
 using korvel::test::TempDataFolder;
 
 namespace {
@@ -156,11 +157,9 @@ void TestProductRules::numbersStoredAsNumbersWithTheThresholds()
     record.insert(u"pro_sprice"_s, u" 12.5 "_s);
     record.insert(u"pro_search"_s, u"  for bikes  "_s);
     QVERIFY(korvel::saveProduct(db, record, std::nullopt));
-    QCOMPARE(scalar(u"select typeof(pro_sprice) from product"_s).toString(), u"real"_s);
-    QCOMPARE(scalar(u"select typeof(tax_rate) from product"_s).toString(), u"real"_s);
-    QCOMPARE(scalar(u"select pro_sprice from product"_s).toDouble(), 12.5);
-    QCOMPARE(scalar(u"select pro_search from product"_s).toString(), u"for bikes"_s);
-    QCOMPARE(scalar(u"select scale1 || '/' || scale3 || '/' || scale5 from product"_s).toString(), u"1.0/12.0/48.0"_s);
+    QCOMPARE(storedValues(u"product"_s,
+                 {u"pro_sprice"_s, u"tax_rate"_s, u"pro_search"_s, u"scale1"_s, u"scale3"_s, u"scale5"_s}),
+        (QStringList {u"12.5:real"_s, u"7:real"_s, u"for bikes:text"_s, u"1:real"_s, u"12:real"_s, u"48:real"_s}));
     QCOMPARE(scalar(u"select pro_function from product"_s).toString(), u""_s);
 }
 
@@ -309,10 +308,10 @@ void TestProductRules::setEditorWrites()
     // A line left at quantity 1 and the product's price 25.
     RegistryOutcome line = korvel::saveSetLine(db, {u"S1"_s, u"P1"_s, u""_s, u"25"_s, std::nullopt});
     QVERIFY(line);
-    QCOMPARE(scalar(u"select pro_qty || '/' || unit_price || '/' || sum || '/' || total || '/' || stk_post || '/' || "
-                    u"pro_unit || '/' || pro_group || '/' || tax_rate || '/' || cut_stock from suit1"_s)
-                 .toString(),
-        u"1.0/25.0/25.0/0.0/1.0/pc/GRP/7.0/1"_s);
+    QCOMPARE(storedValues(u"suit1"_s, {u"pro_qty"_s, u"unit_price"_s, u"sum"_s, u"total"_s, u"stk_post"_s,
+                                          u"pro_unit"_s, u"pro_group"_s, u"tax_rate"_s, u"cut_stock"_s}),
+        (QStringList {u"1:real"_s, u"25:real"_s, u"25:real"_s, u"0:real"_s, u"1:real"_s, u"pc:text"_s, u"GRP:text"_s,
+            u"7:real"_s, u"1:text"_s}));
     // No product loaded, a quantity that is no number, no set: refused, nothing written.
     QCOMPARE(korvel::saveSetLine(db, {u"S1"_s, u""_s, u"1"_s, u"25"_s, std::nullopt}).message.th,
         u"ยังไม่ได้ใส่รายการสินค้า...."_s);

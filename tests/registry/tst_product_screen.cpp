@@ -29,6 +29,7 @@ using korvel::Db;
 using korvel::TRef_Part_Sql;
 using korvel::test::RecordingOutput;
 using korvel::test::ScriptedDialogs;
+using korvel::test::storedValues;
 using korvel::test::TempDataFolder;
 
 namespace {
@@ -155,10 +156,12 @@ void TestProductScreen::addEditDeleteWithKeysAndClicks()
     typeKeys(screen, u"pro_total"_s, u"5"_s);
     enter(screen, u"pro_total"_s);
     QVERIFY(!isEditing(screen));
-    QCOMPARE(scalar(u"select pro_name || '|' || pro_sprice || '|' || pro_sp2 || '|' || pro_sp5 || '|' || pro_bprice "
-                    u"|| '|' || tax_rate || '|' || cut_stock || '|' || pro_total from product where pro_no = 'P100'"_s)
-                 .toString(),
-        u"สบู่ก้อน|20.0|19.5|17.25|12.0|7.0|0|5.0"_s);
+    QCOMPARE(storedValues(u"product"_s,
+                 {u"pro_name"_s, u"pro_sprice"_s, u"pro_sp2"_s, u"pro_sp5"_s, u"pro_bprice"_s, u"tax_rate"_s,
+                     u"cut_stock"_s, u"pro_total"_s},
+                 u"pro_no = 'P100'"_s),
+        (QStringList {u"สบู่ก้อน:text"_s, u"20:real"_s, u"19.5:real"_s, u"17.25:real"_s, u"12:real"_s, u"7:real"_s,
+            u"0:text"_s, u"5:real"_s}));
     QCOMPARE(scalar(u"select count(*) from product"_s).toInt(), before + 1);
     // The screen stands on the saved product, its stock the opening quantity.
     QCOMPARE(edit(screen, u"pro_no"_s)->text(), u"P100"_s);
@@ -237,11 +240,12 @@ void TestProductScreen::stockProductEditedKeepsItsPrices()
     typeKeys(screen, u"pro_name"_s, u"Soap renamed"_s);
     click(screen, u"BitBtnSave"_s);
     QVERIFY(!isEditing(screen));
-    QCOMPARE(scalar(u"select pro_name || '|' || pro_bprice || '|' || pro_sprice || '|' || pro_sp5 || '|' || "
-                    u"warn_term || '|' || pro_mix || '|' || price1_mix || '|' || lot_default from product "
-                    u"where pro_no = 'ZS1'"_s)
-                 .toString(),
-        u"Soap renamed|20.0|30.0|26.0|1Y|M01|4.0|L1"_s);
+    QCOMPARE(storedValues(u"product"_s,
+                 {u"pro_name"_s, u"pro_bprice"_s, u"pro_sprice"_s, u"pro_sp5"_s, u"warn_term"_s, u"pro_mix"_s,
+                     u"price1_mix"_s, u"lot_default"_s},
+                 u"pro_no = 'ZS1'"_s),
+        (QStringList {u"Soap renamed:text"_s, u"20:real"_s, u"30:real"_s, u"26:real"_s, u"1Y:text"_s, u"M01:text"_s,
+            u"4:real"_s, u"L1:text"_s}));
 
     // A stock digit other than 0 or 1 is put back to 1.
     click(screen, u"BitBtnEdit"_s);
@@ -270,10 +274,9 @@ void TestProductScreen::addCopyStartsWithoutLotOrStock()
     QVERIFY(child<QLabel>(screen, u"LabelStockAll"_s)->text().isEmpty());
     typeKeys(screen, u"pro_no"_s, u"ZS2"_s);
     click(screen, u"BitBtnSave"_s);
-    QCOMPARE(scalar(u"select pro_name || '|' || lot_default || '|' || pro_total || '|' || warn_term || '|' || pro_mix "
-                    u"from product where pro_no = 'ZS2'"_s)
-                 .toString(),
-        u"Stocked soap||0.0|1Y|M01"_s);
+    QCOMPARE(storedValues(u"product"_s, {u"pro_name"_s, u"lot_default"_s, u"pro_total"_s, u"warn_term"_s, u"pro_mix"_s},
+                 u"pro_no = 'ZS2'"_s),
+        (QStringList {u"Stocked soap:text"_s, u":text"_s, u"0:real"_s, u"1Y:text"_s, u"M01:text"_s}));
 }
 
 void TestProductScreen::pictureChosenAndWritten()
@@ -384,10 +387,8 @@ void TestProductScreen::setMadeWithALine()
     typeKeys(editor, u"EditQty"_s, u"6"_s);
     click(editor, u"BitBtnLineSave"_s);
     QVERIFY(!child<QWidget>(editor, u"PanelProduct"_s)->isVisible());
-    QCOMPARE(scalar(u"select pro_qty || '|' || unit_price || '|' || sum || '|' || stk_post from suit1 "
-                    u"where suit_no = 'SET1'"_s)
-                 .toString(),
-        u"6.0|7.0|42.0|1.0"_s);
+    QCOMPARE(storedValues(u"suit1"_s, {u"pro_qty"_s, u"unit_price"_s, u"sum"_s, u"stk_post"_s}, u"suit_no = 'SET1'"_s),
+        (QStringList {u"6:real"_s, u"7:real"_s, u"42:real"_s, u"1:real"_s}));
 
     // A set with lines is not deleted.
     click(editor, u"BitBtnDelete"_s);

@@ -155,8 +155,7 @@ void TestProductSets::linesTaxedByKindAndTotalsWritten()
 
 void TestProductSets::aFailingSecondInsertLeavesNothing()
 {
-    m_folder->exec(u"CREATE TRIGGER refuse_service BEFORE INSERT ON invoice1 WHEN NEW.pro_no = 'P2' "
-                   u"BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
+    m_folder->refuseWrites(u"refuse_service"_s, u"before insert on invoice1"_s, u"new.pro_no = 'P2'"_s);
     const SetEntry entry = enter(u"SX"_s);
     QCOMPARE(entry.status, SetEntry::Status::Failed);
     QVERIFY(!entry.message.th.isEmpty());

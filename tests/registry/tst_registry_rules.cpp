@@ -47,6 +47,13 @@ QVariant stored(const QString& sql, const QString& key)
     return db.scalar(sql, {{u":k"_s, key}});
 }
 
+// How a column's value is stored ("real", "text" ...), in a select.
+QString storageClass(const QString& column)
+{
+    Db db(u"check"_s);
+    return korvel::storageClassOf(db.engine(), column);
+}
+
 }  // namespace
 
 class TestRegistryRules : public QObject {
@@ -159,8 +166,8 @@ void TestRegistryRules::fieldChecks()
         stored(u"select "_s + column + u" from "_s + table->table + u" where "_s + table->keyColumn + u" = :k"_s, key);
     if (storedValue.typeId() == QMetaType::Double) {
         // Stored as a number, never as text.
-        QCOMPARE(stored(u"select typeof("_s + column + u") from "_s + table->table + u" where "_s + table->keyColumn
-                            + u" = :k"_s,
+        QCOMPARE(stored(u"select "_s + storageClass(column) + u" from "_s + table->table + u" where "_s
+                            + table->keyColumn + u" = :k"_s,
                      key)
                      .toString(),
             u"real"_s);
@@ -354,7 +361,7 @@ void TestRegistryRules::scaleThresholds()
     QCOMPARE(outcome.status, Status::Done);
     for (int level = 0; level < 5; ++level)
         QCOMPARE(after[level], *korvel::Money::fromText(texts[level].trimmed()));
-    QCOMPARE(stored(u"select typeof(scale5) from scale"_s, {}).toString(), u"real"_s);
+    QCOMPARE(stored(u"select "_s + storageClass(u"scale5"_s) + u" from scale"_s, {}).toString(), u"real"_s);
 }
 
 void TestRegistryRules::scaleThresholdsWithoutARowFail()

@@ -177,8 +177,9 @@ void TestShopSettings::systemSaveWritesEveryChoiceAsDigits()
         values << query.value(i).toString();
     QCOMPARE(values, (QStringList {u"SAL1"_s, u"TAX-"_s, u"R#03"_s, u"RV04"_s, u"P5"_s, u"P5"_s, u"Q"_s, u"Q"_s, u"1"_s,
                          u"1"_s, u"2"_s, u"1"_s, u"1"_s, u"7"_s, u"1"_s, u"3"_s, u"1"_s, u"1"_s, u"1"_s, u"1"_s}));
-    QCOMPARE(db.scalar(u"select count(*) from velmsys where typeof(com_port) = 'text' and typeof(touch) = 'text' "
-                       u"and typeof(have_vat) = 'text'"_s)
+    const auto storage = [&](const QString& column) { return korvel::storageClassOf(db.engine(), column); };
+    QCOMPARE(db.scalar(u"select count(*) from velmsys where "_s + storage(u"com_port"_s) + u" = 'text' and "_s
+                       + storage(u"touch"_s) + u" = 'text' and "_s + storage(u"have_vat"_s) + u" = 'text'"_s)
                  .toInt(),
         1);
     QCOMPARE(readFile(korvel::drawerPortFilePath(folder.path())), QByteArray("7"));
@@ -397,12 +398,18 @@ void TestShopSettings::drawerPortPutBackWhenTheCommitFails()
     // A deferred foreign key that the update breaks: the statements succeed
     // and the commit fails.
     QSqlQuery setup(db.handle());
-    QVERIFY(setup.exec(u"PRAGMA foreign_keys = ON"_s));
+    QVERIFY(setup.exec(u"create table velmsys_keys (of_id integer primary key)"_s));
     QVERIFY(setup.exec(u"create table port_guard (of_id integer references velmsys_keys(of_id) "_s
                        u"deferrable initially deferred)"_s));
-    QVERIFY(setup.exec(u"create table velmsys_keys (of_id integer primary key)"_s));
-    QVERIFY(
-        setup.exec(u"create trigger guard after update on velmsys begin insert into port_guard values (42); end"_s));
+    if (db.engine() == korvel::Engine::PostgreSQL) {
+        QVERIFY(setup.exec(u"create function guard() returns trigger language plpgsql as "
+                           u"$$ begin insert into port_guard values (42); return null; end $$"_s));
+        QVERIFY(setup.exec(u"create trigger guard after update on velmsys for each row execute function guard()"_s));
+    } else {
+        QVERIFY(setup.exec(u"PRAGMA foreign_keys = ON"_s));
+        QVERIFY(setup.exec(
+            u"create trigger guard after update on velmsys begin insert into port_guard values (42); end"_s));
+    }
 
     korvel::SystemSettings settings;
     settings.prefixes = {u"BILL"_s, u"BILL"_s, u"RECV"_s, u"RECV"_s, u"PORD"_s, u"QUOT"_s};
@@ -417,17 +424,17 @@ void TestShopSettings::drawerPortPutBackWhenTheCommitFails()
 
 void TestShopSettings::failedSaveKeepsTheEdit_data()
 {
+    QTest::addColumn<bool>("locked");  // the database refuses the write, as another workstation's lock would
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QString>("message");
-    QTest::newRow("the row is locked")
-        << u"create trigger refuse before update on velmsys begin select raise(abort, 'locked'); end"_s
-        << u"ไม่สามารถบันทึกข้อมูลได้  ต้องดำเนินการใหม่อีกครั้ง..."_s;
-    QTest::newRow("no settings row") << u"delete from velmsys"_s << u"velmsys"_s;
-    QTest::newRow("another settings row only") << u"update velmsys set of_id = 2"_s << u"velmsys"_s;
+    QTest::newRow("the row is locked") << true << QString() << u"ไม่สามารถบันทึกข้อมูลได้  ต้องดำเนินการใหม่อีกครั้ง..."_s;
+    QTest::newRow("no settings row") << false << u"delete from velmsys"_s << u"velmsys"_s;
+    QTest::newRow("another settings row only") << false << u"update velmsys set of_id = 2"_s << u"velmsys"_s;
 }
 
 void TestShopSettings::failedSaveKeepsTheEdit()
 {
+    QFETCH(bool, locked);
     QFETCH(QString, setup);
     QFETCH(QString, message);
     TempDataFolder folder;
@@ -437,7 +444,10 @@ void TestShopSettings::failedSaveKeepsTheEdit()
     screen.show();
     click(screen, u"BitBtnEdit"_s);
     // The row goes (or locks) while the screen is open.
-    folder.exec(setup);
+    if (locked)
+        folder.refuseWrites(u"refuse"_s, u"before update on velmsys"_s);
+    else
+        folder.exec(setup);
     const QStringList before = settingsDump();
     typeInto(screen, u"EditPrefix1"_s, u"NEW1"_s);
     click(screen, u"RadioGroupComPort_2"_s);
@@ -527,19 +537,20 @@ void TestShopSettings::officeSaveWritesTheDetailsAndTheBranchInForce()
 
 void TestShopSettings::officeRefusals_data()
 {
+    QTest::addColumn<bool>("locked");    // the database refuses the write
     QTest::addColumn<QString>("setup");  // run while the screen is open
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("agree");       // the answer to the closing question
     QTest::addColumn<QString>("message");  // the last message shown
-    QTest::newRow("empty name") << QString() << u"   "_s << true << u"ไม่มีข้อมูลรหัส ... "_s;
-    QTest::newRow("question declined") << QString() << u"ร้านใหม่"_s << false << kCloseQuestionTh;
-    QTest::newRow("locked") << u"create trigger refuse before update on velmsys begin select raise(abort, 'x'); end"_s
-                            << u"ร้านใหม่"_s << true << u"ไม่สามารถบันทึกข้อมูลได้..."_s;
-    QTest::newRow("settings row gone") << u"delete from velmsys"_s << u"ร้านใหม่"_s << true << u"velmsys"_s;
+    QTest::newRow("empty name") << false << QString() << u"   "_s << true << u"ไม่มีข้อมูลรหัส ... "_s;
+    QTest::newRow("question declined") << false << QString() << u"ร้านใหม่"_s << false << kCloseQuestionTh;
+    QTest::newRow("locked") << true << QString() << u"ร้านใหม่"_s << true << u"ไม่สามารถบันทึกข้อมูลได้..."_s;
+    QTest::newRow("settings row gone") << false << u"delete from velmsys"_s << u"ร้านใหม่"_s << true << u"velmsys"_s;
 }
 
 void TestShopSettings::officeRefusals()
 {
+    QFETCH(bool, locked);
     QFETCH(QString, setup);
     QFETCH(QString, name);
     QFETCH(bool, agree);
@@ -550,6 +561,8 @@ void TestShopSettings::officeRefusals()
     TRef_Office_Sql screen;
     screen.show();
     click(screen, u"BitBtnEdit"_s);
+    if (locked)
+        folder.refuseWrites(u"refuse"_s, u"before update on velmsys"_s);
     if (!setup.isEmpty())
         folder.exec(setup);
     const QStringList before = settingsDump();

@@ -62,11 +62,11 @@ void TestReportPlans::linesAreSearched_data()
     for (ProductOrder order : {ProductOrder::Name, ProductOrder::Code, ProductOrder::Group}) {
         const QByteArray o = QByteArray::number(int(order));
         QTest::newRow("product register, all, order " + o)
-            << productRegisterQuery(ProductSearch::All, {}, order) << QStringList {};
+            << productRegisterQuery(Engine::SQLite, ProductSearch::All, {}, order) << QStringList {};
         QTest::newRow("product register, part of name, order " + o)
-            << productRegisterQuery(ProductSearch::PartOfName, u"a"_s, order) << QStringList {};
+            << productRegisterQuery(Engine::SQLite, ProductSearch::PartOfName, u"a"_s, order) << QStringList {};
         QTest::newRow("barcode list, order " + o)
-            << barcodeListQuery(ProductSearch::PartOfCode, u"1"_s, order) << QStringList {};
+            << barcodeListQuery(Engine::SQLite, ProductSearch::PartOfCode, u"1"_s, order) << QStringList {};
     }
     QTest::newRow("lots of a product") << productLotsQuery(u"P000001"_s) << QStringList {};
     for (RegisterKind kind : {RegisterKind::Staff, RegisterKind::Customers, RegisterKind::Suppliers})

@@ -2,6 +2,7 @@
 
 #include "core/app/app_state.h"
 #include "core/app/startup.h"
+#include "core/db/connection.h"
 #include "core/db/data_folder_setup.h"
 #include "core/db/engine.h"
 
@@ -194,15 +195,18 @@ void TempDataFolder::exec(const QString& sql) const
     QSqlDatabase::removeDatabase(name);
 }
 
-void TempDataFolder::refuseWrites(const QString& name, const QString& event) const
+void TempDataFolder::refuseWrites(const QString& name, const QString& event, const QString& condition) const
 {
     if (m_serverDatabase.isEmpty()) {
-        exec(u"create trigger "_s + name + u' ' + event + u" begin select raise(abort, 'refused'); end"_s);
+        exec(u"create trigger "_s + name + u' ' + event + (condition.isEmpty() ? QString() : u" when "_s + condition)
+             + u" begin select raise(abort, 'refused'); end"_s);
         return;
     }
     exec(u"create or replace function korvel_test_refuse() returns trigger language plpgsql as "
          u"$$ begin raise exception 'refused'; end $$"_s);
-    exec(u"create trigger "_s + name + u' ' + event + u" for each row execute function korvel_test_refuse()"_s);
+    exec(u"create trigger "_s + name + u' ' + event + u" for each row"_s
+         + (condition.isEmpty() ? QString() : u" when ("_s + condition + u')')
+         + u" execute function korvel_test_refuse()"_s);
 }
 
 void TempDataFolder::setSetting(const QString& column, const QString& value) const
@@ -231,6 +235,26 @@ QString createClusterDatabase(const QString& what)
 void dropClusterDatabase(const QString& address)
 {
     onServer(u"drop database if exists "_s + address.mid(address.lastIndexOf(u'/') + 1) + u" with (force)"_s);
+}
+
+QStringList storedValues(const QString& table, const QStringList& columns, const QString& where)
+{
+    Db db(u"stored-values"_s);
+    QStringList selected;
+    for (const QString& column : columns)
+        selected << column << storageClassOf(db.engine(), column);
+    QStringList values;
+    auto query = db.trySelect(u"select "_s + selected.join(u", "_s) + u" from "_s + table
+                              + (where.isEmpty() ? QString() : u" where "_s + where) + u" limit 1"_s);
+    if (!query || !query->next())
+        return values;
+    for (int i = 0; i < columns.size(); ++i) {
+        const QVariant value = query->value(2 * i);
+        const QString storage = query->value(2 * i + 1).toString();
+        const bool number = storage == u"real"_s || storage == u"integer"_s;
+        values << (number ? QString::number(value.toDouble(), 'g', 15) : value.toString()) + u':' + storage;
+    }
+    return values;
 }
 
 }  // namespace korvel::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace korvel::test {
@@ -34,8 +35,9 @@ public:
     void exec(const QString& sql) const;
     // Makes every write of `event` ("before update of cash on invoice") fail,
     // as another workstation's lock or a broken disk would: a trigger that
-    // raises an error, in the engine's own form.
-    void refuseWrites(const QString& name, const QString& event) const;
+    // raises an error, in the engine's own form. With a `condition` over the
+    // row ("new.pro_no = 'P2'"), only the writes of rows that meet it.
+    void refuseWrites(const QString& name, const QString& event, const QString& condition = {}) const;
     // Updates one setting of velmsys and the matching shared value if any.
     void setSetting(const QString& column, const QString& value) const;
     // Points the shared values at this folder as start-up does.
@@ -46,6 +48,11 @@ private:
     QString m_serverDatabase;  // on PostgreSQL
     bool m_valid = false;
 };
+
+// The columns of the first row of `table` (that meets `where`), each as "value:storage class"
+// ("10:real", "L1:text", ":null"), a number written as a number: a check of
+// what was stored reads the same on both engines.
+QStringList storedValues(const QString& table, const QStringList& columns, const QString& where = {});
 
 // A new empty database on the run's PostgreSQL cluster, for a suite that
 // makes its own shop there (korvel-setup --postgres); its address. Dropped

@@ -8,10 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QThread>
 
 #include <algorithm>
-#include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
 
@@ -37,60 +35,6 @@ void removeOldCopies(const QString& folder, const QString& suffix = u".s3db"_s)
     const QFileInfoList copies = dailyCopies(folder, suffix);
     for (qsizetype i = kBackupDaysKept; i < copies.size(); ++i)
         QFile::remove(copies[i].absoluteFilePath());
-}
-
-// SQLite's online backup of `databasePath` into the new file `partial`;
-// returns an error text or empty.
-QString copyDatabase(const QString& databasePath, const QString& partial)
-{
-    sqlite3* source = nullptr;
-    sqlite3* target = nullptr;
-    auto closeAll = [&] {
-        sqlite3_close(source);
-        sqlite3_close(target);
-    };
-    if (sqlite3_open_v2(QFile::encodeName(databasePath).constData(), &source, SQLITE_OPEN_READONLY, nullptr)
-            != SQLITE_OK
-        || sqlite3_open_v2(
-               QFile::encodeName(partial).constData(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
-               != SQLITE_OK) {
-        const QString error = QString::fromUtf8(sqlite3_errmsg(target ? target : source));
-        closeAll();
-        return error;
-    }
-    sqlite3_busy_timeout(source, 5000);
-
-    int rc = SQLITE_ERROR;
-    if (sqlite3_backup* backup = sqlite3_backup_init(target, "main", source, "main")) {
-        // Copy in steps; a step that meets another workstation's write lock
-        // waits a moment and goes on.
-        int busyRetries = 0;
-        for (;;) {
-            rc = sqlite3_backup_step(backup, 1024);
-            if (rc == SQLITE_DONE)
-                break;
-            if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
-                if (++busyRetries > 400)
-                    break;
-                QThread::msleep(25);
-            } else if (rc != SQLITE_OK) {
-                break;
-            }
-        }
-        sqlite3_backup_finish(backup);
-    }
-    QString error;
-    if (rc != SQLITE_DONE) {
-        error = QString::fromUtf8(sqlite3_errmsg(target));
-        if (error.isEmpty() || error == u"not an error"_s)
-            error = QString::fromUtf8(sqlite3_errstr(rc));
-    } else {
-        // The copy stands alone: a rollback journal, so it opens from a
-        // read-only flash drive as well.
-        sqlite3_exec(target, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
-    }
-    closeAll();
-    return error;
 }
 
 }  // namespace
@@ -164,7 +108,7 @@ BackupResult backupDatabase(const QString& databasePath, const QString& targetPa
     };
     removePartial();
 
-    result.error = copyDatabase(databasePath, partial);
+    result.error = copyDatabaseFile(databasePath, partial);
     if (!result.error.isEmpty()) {
         removePartial();
         return result;

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QSet>
+#include <QThread>
 
 #include <sqlite3.h>
 
@@ -178,6 +179,58 @@ QString integrityProblems(const QString& path)
     if (problems == QStringList {u"ok"_s})
         return {};
     return problems.join(u"; "_s);
+}
+
+QString copyDatabaseFile(const QString& databasePath, const QString& targetPath)
+{
+    sqlite3* source = nullptr;
+    sqlite3* target = nullptr;
+    auto closeAll = [&] {
+        sqlite3_close(source);
+        sqlite3_close(target);
+    };
+    if (sqlite3_open_v2(QFile::encodeName(databasePath).constData(), &source, SQLITE_OPEN_READONLY, nullptr)
+            != SQLITE_OK
+        || sqlite3_open_v2(
+               QFile::encodeName(targetPath).constData(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+               != SQLITE_OK) {
+        const QString error = QString::fromUtf8(sqlite3_errmsg(target ? target : source));
+        closeAll();
+        return error;
+    }
+    sqlite3_busy_timeout(source, 5000);
+
+    int rc = SQLITE_ERROR;
+    if (sqlite3_backup* backup = sqlite3_backup_init(target, "main", source, "main")) {
+        // Copy in steps; a step that meets another workstation's write lock
+        // waits a moment and goes on.
+        int busyRetries = 0;
+        for (;;) {
+            rc = sqlite3_backup_step(backup, 1024);
+            if (rc == SQLITE_DONE)
+                break;
+            if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+                if (++busyRetries > 400)
+                    break;
+                QThread::msleep(25);
+            } else if (rc != SQLITE_OK) {
+                break;
+            }
+        }
+        sqlite3_backup_finish(backup);
+    }
+    QString error;
+    if (rc != SQLITE_DONE) {
+        error = QString::fromUtf8(sqlite3_errmsg(target));
+        if (error.isEmpty() || error == u"not an error"_s)
+            error = QString::fromUtf8(sqlite3_errstr(rc));
+    } else {
+        // The copy stands alone: a rollback journal, so it opens from a
+        // read-only flash drive as well.
+        sqlite3_exec(target, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
+    }
+    closeAll();
+    return error;
 }
 
 bool databaseInUse(const QString& path)

@@ -44,6 +44,12 @@ DatabaseInspection inspectDatabaseFile(const QString& path);
 // only: empty text when it is sound, else the first problems it names.
 QString integrityProblems(const QString& path);
 
+// Copies the database file consistently while other connections may be
+// writing (SQLite's online backup), into the new file `targetPath`. The copy
+// stands alone under the rollback journal, so it opens from a read-only
+// flash drive as well. Returns an error text, or empty on success.
+QString copyDatabaseFile(const QString& databasePath, const QString& targetPath);
+
 // Whether some program has the database open, as far as the engine's locks
 // show it: any connection of a till on this computer (WAL), a write in
 // progress anywhere; not an idle till that reaches the file over a network.

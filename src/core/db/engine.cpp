@@ -41,6 +41,16 @@ QString rowLockClause(Engine engine)
     return engine == Engine::PostgreSQL ? u" for update"_s : QString();
 }
 
+QString storageClassOf(Engine engine, const QString& column)
+{
+    if (engine == Engine::SQLite)
+        return u"typeof("_s + column + u')';
+    return u"case when "_s + column + u" is null then 'null' else case pg_typeof("_s + column
+           + u")::text when 'double precision' then 'real' when 'real' then 'real' when 'numeric' then 'real' "_s
+             u"when 'integer' then 'integer' when 'bigint' then 'integer' when 'smallint' then 'integer' "_s
+             u"when 'boolean' then 'integer' when 'bytea' then 'blob' else 'text' end end"_s;
+}
+
 QString dbKindOf(Engine engine)
 {
     return engine == Engine::PostgreSQL ? u"4"_s : u"3"_s;

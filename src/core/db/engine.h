@@ -22,6 +22,13 @@ Engine engineOf(const QString& provider);
 // database for the write.
 QString rowLockClause(Engine engine);
 
+// An expression giving how the value of `column` is stored, in SQLite's
+// words: "integer", "real", "text", "blob" or "null". SQLite keeps the value
+// as it came (a DOUBLE column can hold text); a server column holds only its
+// declared type, whose class is given. Lets a reader tell a stored number
+// from text in a number column.
+QString storageClassOf(Engine engine, const QString& column);
+
 // The database kind of the shared values (db_kind): "3" SQLite, "4" PostgreSQL.
 QString dbKindOf(Engine engine);
 

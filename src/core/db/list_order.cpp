@@ -12,4 +12,12 @@ QString pagedListOrder(Engine engine, const QString& column, const QString& keyC
     return column == keyColumn ? order : order + u", "_s + keyColumn + u" nulls first"_s;
 }
 
+QString rowKeyOf(Engine engine, const QString& qualifiedKey)
+{
+    if (engine == Engine::PostgreSQL)
+        return qualifiedKey;
+    const qsizetype dot = qualifiedKey.indexOf(u'.');
+    return (dot < 0 ? QString() : qualifiedKey.left(dot + 1)) + u"rowid"_s;
+}
+
 }  // namespace korvel

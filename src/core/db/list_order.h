@@ -13,4 +13,10 @@ namespace korvel {
 // with the table's key). `keyColumn` is the table's own key.
 QString pagedListOrder(Engine engine, const QString& column, const QString& keyColumn);
 
+// The column that finds one row of a table again, for a list that keeps only
+// its rows' keys and reads each page by them: SQLite's row id (a row without
+// the key is found as well), or the table's own key on a server.
+// `qualifiedKey` is "alias.column".
+QString rowKeyOf(Engine engine, const QString& qualifiedKey);
+
 }  // namespace korvel

@@ -13,11 +13,13 @@ enum class ProductSearch { Name, PartOfName, Code, PartOfCode, Group, All };
 enum class ProductOrder { Name, Code, Group };
 
 // m_pro_total (the opening quantity plus the stock over all lots), an empty
-// m_price_in, then every column of product in table order.
-ReportQuery productRegisterQuery(ProductSearch search, const QString& text, ProductOrder order);
+// m_price_in, then every column of product in table order. Products without
+// the ordering value come first; equal values keep the order of the
+// engine's lists (pagedListOrder).
+ReportQuery productRegisterQuery(Engine engine, ProductSearch search, const QString& text, ProductOrder order);
 // The barcode list: m_pro_total and m_price_in empty, PRO_NO, PRO_NAME, for
 // the same products in the same order.
-ReportQuery barcodeListQuery(ProductSearch search, const QString& text, ProductOrder order);
+ReportQuery barcodeListQuery(Engine engine, ProductSearch search, const QString& text, ProductOrder order);
 // Every goods-received line of a product, each with m_pro_total, the stock
 // of its lot (a line without a lot belongs to no lot and shows 0).
 ReportQuery productLotsQuery(const QString& proNo);

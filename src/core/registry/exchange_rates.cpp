@@ -7,8 +7,8 @@ namespace korvel {
 QList<ExchangeRate> readExchangeRates(Db& db)
 {
     QList<ExchangeRate> rates;
-    QSqlQuery query =
-        db.select(u"select mon_type, mon_name, mon_local, typeof(mon_local) from money_ext order by mon_type"_s);
+    QSqlQuery query = db.select(u"select mon_type, mon_name, mon_local, "_s
+                                + storageClassOf(db.engine(), u"mon_local"_s) + u" from money_ext order by mon_type"_s);
     while (query.next()) {
         const QString storage = query.value(3).toString();
         ExchangeRate rate;

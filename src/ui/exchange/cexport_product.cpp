@@ -178,7 +178,7 @@ ProductOrder Texport_product::order() const
 
 std::optional<ReportQuery> Texport_product::criteriaQuery()
 {
-    return productRegisterQuery(search(), m_searchField->text(), order());
+    return productRegisterQuery(db().engine(), search(), m_searchField->text(), order());
 }
 
 void Texport_product::firstActivation()
@@ -215,7 +215,7 @@ QString Texport_product::csvPath() const
 void Texport_product::exportBarcodes()
 {
     QString error;
-    if (!m_barcodes->run(barcodeListQuery(search(), m_searchField->text(), order()), &error)) {
+    if (!m_barcodes->run(barcodeListQuery(db().engine(), search(), m_searchField->text(), order()), &error)) {
         showError(error);
         return;
     }
