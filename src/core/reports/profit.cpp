@@ -54,11 +54,11 @@ ReportQuery grossProfitQuery(const GrossProfitCriteria& criteria)
         query.binds.append({u":pbranch"_s, criteria.branch});
     }
     if (!criteria.productName.isNull()) {
-        sold += u" and l.pro_name like :ppro_name"_s;
+        sold += u" and "_s + report_sql::like(u"l.pro_name"_s, u":ppro_name"_s);
         query.binds.append({u":ppro_name"_s, criteria.productName.trimmed()});
     }
     if (!criteria.lot.isNull()) {
-        sold += u" and l.attrib like :pattrib || '%'"_s;
+        sold += u" and "_s + report_sql::like(u"l.attrib"_s, u":pattrib || '%'"_s);
         query.binds.append({u":pattrib"_s, criteria.lot.trimmed()});
     }
     // First each product and lot sold ('' for no lot), once; then the
