@@ -17,6 +17,14 @@ CREATE INDEX ix_product_list_group ON product (pro_group NULLS FIRST, pro_no NUL
 CREATE INDEX ix_invoice1_date ON invoice1 ((substr(inv_date,7,4) || substr(inv_date,4,2) || substr(inv_date,1,2)));
 CREATE INDEX ix_order1_date   ON order1 ((substr(inv_date,7,4) || substr(inv_date,4,2) || substr(inv_date,1,2)));
 
+-- round(x, n) of a double as SQLite computes it, halves away from zero in
+-- decimal (the server has round(numeric, n) only): the reports' statements
+-- round prices and amounts to four decimals on both engines. Made again in
+-- place when a shop's tables are moved aside (--force): it is the same.
+CREATE OR REPLACE FUNCTION round(x DOUBLE PRECISION, n INTEGER) RETURNS DOUBLE PRECISION
+  LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+  AS $$ SELECT round(x::numeric, n)::double precision $$;
+
 -- Stock sums of each product and lot, as in schema.sql; the sums are counted
 -- in ten-thousandths in 64-bit integers.
 CREATE TABLE stock_lot (

@@ -40,6 +40,26 @@ QStringList column(const ReportRows& rows, const QString& name)
 }
 
 // The listed bills, each once, in the order listed.
+// An "order by" whose terms each put rows without a value first, as SQLite
+// does by itself and the server only when told: the order every engine's
+// listing keeps.
+QString nullsFirst(const QString& order)
+{
+    QStringList terms;
+    int depth = 0;
+    QString term;
+    for (const QChar c : order + u',') {
+        depth += c == u'(' ? 1 : c == u')' ? -1 : 0;
+        if (c == u',' && depth == 0) {
+            terms << term.trimmed() + u" nulls first"_s;
+            term.clear();
+        } else {
+            term += c;
+        }
+    }
+    return terms.join(u", "_s);
+}
+
 QStringList billsOf(const ReportRows& rows)
 {
     QStringList bills;
@@ -326,7 +346,8 @@ void TestHistory::everyOrderAsTheEngineSorts_data()
 
 // The listing's rows are sorted by the program, not by the engine: every
 // order gives the lines exactly as the engine's ORDER BY over the same
-// statement does, on values that catch a sort of its own: missing and empty
+// statement does (rows without a value first on every engine), on values
+// that catch a sort of its own: missing and empty
 // codes, digits compared as text, a code that begins another, letter case,
 // Thai, equal keys, days across a year end, more lines than a grid page.
 void TestHistory::everyOrderAsTheEngineSorts()
@@ -358,7 +379,8 @@ void TestHistory::everyOrderAsTheEngineSorts()
     QVERIFY(rows.count() > ReportRows::PageSize);
 
     QStringList expected;
-    auto sorted = db.trySelect(u"select line_no from ("_s + query.sql + u") s order by "_s + query.order, query.binds);
+    auto sorted = db.trySelect(
+        u"select line_no from ("_s + query.sql + u") s order by "_s + nullsFirst(query.order), query.binds);
     QVERIFY(sorted.has_value());
     while (sorted->next())
         expected << sorted->value(0).toString();

@@ -306,6 +306,10 @@ void TestHistoryScreens::lotListing()
 // one as many as it needs; a line without one takes a single line.
 void TestHistoryScreens::longDetailGrowsItsLine()
 {
+    // A detail longer than its column's 40 characters is found in files an
+    // older program wrote; the server refuses to store one.
+    if (TempDataFolder::onPostgres())
+        QSKIP("the server holds no detail longer than its column");
     const QString longDetail = u"serial numbers 1001 1002 1003 1004 1005 1006 1007 1008 1009 1010 1011 1012 "
                                u"1013 1014 1015 1016 1017 1018 1019 1020 1021 1022 1023 1024 1025 1026 "
                                u"1027 1028 1029 1030 1031 1032 1033 1034 1035 1036 1037 1038 1039 1040 1041 "

@@ -311,8 +311,30 @@ QString networkMarkPath(const QString& databasePath)
     return databasePath + u"-network"_s;
 }
 
-bool runStatement(QSqlQuery& query, const QString& sql, const Binds& binds, QString* error, WriteFailure* failure)
+namespace {
+
+// A statement as the server reads it. Statements are written once for both
+// engines; the one form SQLite takes that the server refuses is a join that
+// fixes SQLite's join order, "cross join t x on ...": the server reads it as
+// the inner join it is ("join t x on ...").
+QString inServerDialect(const QString& sql)
 {
+    if (!sql.contains(u"cross join"_s, Qt::CaseInsensitive))
+        return sql;
+    // A table, an optional alias, then "on".
+    static const QRegularExpression orderedJoin(
+        u"\\bcross\\s+join\\s+([\\w.]+(?:\\s+(?:as\\s+)?(?!on\\b)\\w+)?)\\s+on\\b"_s,
+        QRegularExpression::CaseInsensitiveOption);
+    QString text = sql;
+    text.replace(orderedJoin, u"join \\1 on"_s);
+    return text;
+}
+
+}  // namespace
+
+bool runStatement(QSqlQuery& query, const QString& statement, const Binds& binds, QString* error, WriteFailure* failure)
+{
+    const QString sql = engineOfDriver(query) == Engine::PostgreSQL ? inServerDialect(statement) : statement;
     bool ok = true;
     if (binds.isEmpty()) {
         ok = query.exec(sql);

@@ -154,6 +154,39 @@ std::optional<std::vector<qint64>> sortedRowNumbers(sqlite3* handle, const QStri
     return rows;
 }
 
+// `sql` with each bound name of `binds` read as null: a statement whose
+// columns are known without the values.
+QString withoutBinds(const QString& sql, const Binds& binds)
+{
+    QString text = sql;
+    for (const auto& [name, value] : binds) {
+        Q_UNUSED(value)
+        text.replace(QRegularExpression(QRegularExpression::escape(name) + u"\\b"_s), u"null"_s);
+    }
+    return text;
+}
+
+// The terms of an "order by" (separated by commas outside parentheses), each
+// with rows without a value first, as SQLite orders them.
+QString nullsFirst(const QString& orderBy)
+{
+    QStringList terms;
+    int depth = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= orderBy.size(); ++i) {
+        const QChar c = i < orderBy.size() ? orderBy[i] : u',';
+        if (c == u'(')
+            ++depth;
+        else if (c == u')')
+            --depth;
+        else if (c == u',' && depth == 0) {
+            terms << orderBy.mid(start, i - start).trimmed() + u" nulls first"_s;
+            start = i + 1;
+        }
+    }
+    return terms.join(u", "_s);
+}
+
 }  // namespace
 
 WorkTable::WorkTable(Db& db, const QString& name) : m_db(db), m_name(isPlainName(name) ? name : u"work_rows"_s)
@@ -188,12 +221,24 @@ bool WorkTable::fill(
     m_filled = true;  // whatever was there goes
     clear();
     m_joined = joined;
-    // The rows are numbered in the statement's order as they are inserted.
-    const QString fillSql = m_db.engine() == Engine::PostgreSQL
-                                ? u"select row_number() over () as work_row, q.* from ("_s + selectSql + u") q"_s
-                                : selectSql;
-    if (!execute(m_db, u"create temp table "_s + m_name + u" as "_s + fillSql, binds, error))
+    if (!createFilled(m_name, selectSql, binds, error)) {
+        m_filled = true;  // a table made without its rows goes too
+        clear();
         return false;
+    }
+    // The columns the table holds, without the server's row number.
+    m_keyColumns.clear();
+    m_storedColumns.clear();
+    if (auto keys = m_db.trySelect(u"select * from "_s + privateTable(m_db, m_name) + u" where 1 = 0"_s)) {
+        const QSqlRecord keyRecord = keys->record();
+        for (int i = 0; i < keyRecord.count(); ++i) {
+            const QString name = keyRecord.fieldName(i);
+            if (m_db.engine() == Engine::PostgreSQL && name == rowNumberColumn(m_db))
+                continue;
+            m_storedColumns << name;
+            m_keyColumns << name.toLower();
+        }
+    }
     if (!orderBy.isEmpty()) {
         m_ordered = true;
         if (!sortPositions(orderBy, error)) {
@@ -211,17 +256,25 @@ bool WorkTable::fill(
     for (int i = 0; i < record.count(); ++i)
         m_columns << record.fieldName(i);
     shape->finish();
-    m_keyColumns.clear();
-    if (!m_joined.columns.isEmpty()) {
-        if (auto keys = m_db.trySelect(u"select * from "_s + privateTable(m_db, m_name) + u" where 1 = 0"_s)) {
-            const QSqlRecord keyRecord = keys->record();
-            for (int i = 0; i < keyRecord.count(); ++i)
-                m_keyColumns << keyRecord.fieldName(i).toLower();
-        }
-    }
     m_rowCount = m_db.scalar(u"select count(*) from "_s + privateTable(m_db, m_name), {}, 0).toInt();
     m_filled = true;
     return true;
+}
+
+bool WorkTable::createFilled(const QString& table, const QString& selectSql, const Binds& binds, QString* error)
+{
+    if (m_db.engine() == Engine::SQLite)
+        return execute(m_db, u"create temp table "_s + table + u" as "_s + selectSql, binds, error);
+    // The server takes no bound values in "create table ... as" (a utility
+    // statement cannot be prepared with parameters): the table is made with
+    // the statement's columns, each bound value read as null, without rows;
+    // then the rows are inserted with the values bound. The rows are
+    // numbered in the statement's order as they are inserted.
+    const QString numbered = u"select row_number() over () as work_row, q.* from ("_s + selectSql + u") q"_s;
+    return execute(m_db,
+               u"create temp table "_s + table + u" as "_s + withoutBinds(numbered, binds) + u" with no data"_s, {},
+               error)
+           && execute(m_db, u"insert into "_s + privateTable(m_db, table) + u" "_s + numbered, binds, error);
 }
 
 bool WorkTable::addIndex(const QStringList& columns, QString* error)
@@ -245,8 +298,9 @@ bool WorkTable::sortPositions(const QString& orderBy, QString* error)
     if (!handle) {
         // The server sorts the positions itself, each numbered as it comes.
         return execute(m_db,
-                   u"create temp table "_s + m_name + u"_order as select row_number() over (order by "_s + orderBy
-                       + u", work_row) as work_pos, work_row as src_row from "_s + privateTable(m_db, m_name),
+                   u"create temp table "_s + m_name + u"_order as select row_number() over (order by "_s
+                       + nullsFirst(orderBy) + u", work_row) as work_pos, work_row as src_row from "_s
+                       + privateTable(m_db, m_name),
                    {}, error)
                && execute(m_db, u"create index on "_s + orderTable + u" (work_pos)"_s, {}, error)
                && execute(m_db, u"create index on "_s + privateTable(m_db, m_name) + u" (work_row)"_s, {}, error);
@@ -288,16 +342,26 @@ QString WorkTable::position() const
     return u"k."_s + rowNumberColumn(m_db);
 }
 
+QString WorkTable::columnsOf(const QString& alias, const QStringList& names) const
+{
+    if (m_db.engine() == Engine::SQLite)
+        return alias + u".*"_s;
+    QStringList columns;
+    for (QString name : names)
+        columns << alias + u".\""_s + name.replace(u'"', u"\"\""_s) + u'"';
+    return columns.join(u", "_s);
+}
+
 QString WorkTable::rowsSql(const QString& where) const
 {
-    const QString columns = m_joined.columns.isEmpty() ? u"k.*"_s : m_joined.columns;
+    const QString columns = m_joined.columns.isEmpty() ? columnsOf(u"k"_s, m_storedColumns) : m_joined.columns;
     return u"select "_s + columns + u" from "_s + rowSource() + u" "_s + m_joined.joins + where + u" order by "_s
            + position();
 }
 
 QString WorkTable::numberedRowsSql() const
 {
-    const QString columns = m_joined.columns.isEmpty() ? u"k.*"_s : m_joined.columns;
+    const QString columns = m_joined.columns.isEmpty() ? columnsOf(u"k"_s, m_storedColumns) : m_joined.columns;
     return u"(select "_s + position() + u" as work_pos, "_s + columns + u" from "_s + rowSource() + u" "_s
            + m_joined.joins + u") w"_s;
 }
@@ -322,7 +386,7 @@ std::optional<QSqlQuery> WorkTable::readAll(const QStringList& columns) const
         return std::nullopt;
     QSqlQuery query(m_db.handle());
     query.setForwardOnly(true);
-    if (!query.exec(readAllSql(columns)))
+    if (!runStatement(query, readAllSql(columns), {}, nullptr))
         return std::nullopt;
     return query;
 }
@@ -353,9 +417,9 @@ QString WorkTable::readAllSql(const QStringList& columns) const
                              + privateTable(m_db, m_name + u"_rows"_s) + u" r on r."_s + rowNumberColumn(m_db)
                              + u" = o.src_row"_s;
         if (columns.isEmpty())
-            return u"select r.*"_s + rows + u" order by "_s + position();
-        return u"select "_s + columns.join(u", "_s) + u" from (select "_s + position() + u" as work_pos, r.*"_s + rows
-               + u") w order by work_pos"_s;
+            return u"select "_s + columnsOf(u"r"_s, m_columns) + rows + u" order by "_s + position();
+        return u"select "_s + columns.join(u", "_s) + u" from (select "_s + position() + u" as work_pos, "_s
+               + columnsOf(u"r"_s, m_columns) + rows + u") w order by work_pos"_s;
     }
     if (columns.isEmpty())
         return rowsSql();

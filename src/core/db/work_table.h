@@ -80,6 +80,9 @@ public:
     bool saveCsv(const QString& path, const QStringList& columns = {}) const;
 
 private:
+    // Makes the private table `table` with the rows of `selectSql`, numbered
+    // in its order on the server (work_row).
+    bool createFilled(const QString& table, const QString& selectSql, const Binds& binds, QString* error);
     // Fills the order table with the rows' positions in `orderBy`.
     bool sortPositions(const QString& orderBy, QString* error);
     // The rows as the statements read them: the work table `k`, through the
@@ -87,6 +90,9 @@ private:
     QString rowSource() const;
     // A row's position in the order: "o.rowid" or "k.rowid".
     QString position() const;
+    // Every column of `names` of the table `alias` ("k.*" on SQLite, whose
+    // tables number their rows themselves; each name on the server).
+    QString columnsOf(const QString& alias, const QStringList& names) const;
     // The statement of the rows in order, with `where` on the work table `k`.
     QString rowsSql(const QString& where = {}) const;
     // The rows as a derived table with their position (work_row).
@@ -104,8 +110,9 @@ private:
     Db& m_db;
     QString m_name;
     JoinedRows m_joined;
-    QStringList m_keyColumns;  // lower case: the columns the table itself holds when its rows are joined
-    bool m_ordered = false;    // the order is kept in the order table
+    QStringList m_storedColumns;  // the columns the table itself holds
+    QStringList m_keyColumns;     // the same in lower case
+    bool m_ordered = false;       // the order is kept in the order table
     QStringList m_columns;
     int m_rowCount = 0;
     bool m_filled = false;

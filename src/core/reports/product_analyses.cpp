@@ -26,7 +26,8 @@ ReportQuery rankingQuery(const RankingCriteria& criteria)
     }
     query.sql += u" group by l.pro_no, l.pro_name"_s;
     query.sql = u"select pro_no, pro_name, sqty, st, sqty as msum_pro_qty, st as msum_total from ("_s + query.sql
-                + u") order by "_s + (criteria.order == RankingOrder::Quantity ? u"sqty desc"_s : u"st desc"_s)
+                + u") q order by "_s
+                + (criteria.order == RankingOrder::Quantity ? u"sqty desc nulls last"_s : u"st desc nulls last"_s)
                 + u", pro_no"_s;
     return query;
 }
@@ -38,9 +39,10 @@ ReportQuery reorderQuery(bool atReorderPointOnly, ReorderOrder order)
     // expressions, so no index walk fetches them one by one in random order).
     query.sql = u"select pro_no, pro_name, mpro_total, mpro_rorder from (select p.pro_no, p.pro_name, "_s
                 + report_sql::productStock(u"p"_s)
-                + u" as mpro_total, coalesce(p.pro_rorder, 0.0) as mpro_rorder from product p)"_s
+                + u" as mpro_total, coalesce(p.pro_rorder, 0.0) as mpro_rorder from product p) q"_s
                 + (atReorderPointOnly ? u" where mpro_total <= mpro_rorder"_s : QString())
-                + (order == ReorderOrder::Code ? u" order by pro_no || ''"_s : u" order by pro_name || '', pro_no"_s);
+                + (order == ReorderOrder::Code ? u" order by pro_no || ''"_s
+                                               : u" order by pro_name || '' nulls first, pro_no"_s);
     return query;
 }
 
@@ -57,9 +59,9 @@ ReportQuery expiryQuery(const ExpiryCriteria& criteria)
         {u":puntil"_s, criteria.until.year() * 10000 + criteria.until.month() * 100 + criteria.until.day()});
     const QString text = criteria.text.trimmed();
     switch (criteria.search) {
-    case ExpirySearch::Name: where += u" and o.pro_name like :ptext"_s; break;
-    case ExpirySearch::Code: where += u" and o.pro_no like :ptext"_s; break;
-    case ExpirySearch::ExpiryDate: where += u" and o.exp_date like :ptext || '%'"_s; break;
+    case ExpirySearch::Name: where += u" and "_s + report_sql::like(u"o.pro_name"_s, u":ptext"_s); break;
+    case ExpirySearch::Code: where += u" and "_s + report_sql::like(u"o.pro_no"_s, u":ptext"_s); break;
+    case ExpirySearch::ExpiryDate: where += u" and "_s + report_sql::like(u"o.exp_date"_s, u":ptext || '%'"_s); break;
     case ExpirySearch::All: break;
     }
     if (criteria.search != ExpirySearch::All)
@@ -94,7 +96,7 @@ ReportQuery expiryQuery(const ExpiryCriteria& criteria)
                         + u" from invoice1 i where i.pro_no = d.pro_no and i.attrib = d.attrib"_s
                           u" and i.of_no = :pbranch_out), 0)"_s
                   : u"coalesce((select s.qty_out from stock_lot s where s.pro_no = d.pro_no and s.attrib = d.attrib "_s
-                    u"and s.attrib_null = 0), 0) + coalesce((select sum(cast(round(i.pro_qty * 10000) as integer)) "_s
+                    u"and s.attrib_null = 0), 0) + coalesce((select sum(cast(round(i.pro_qty * 10000) as bigint)) "_s
                     u"from invoice1 i where i.pro_no = d.pro_no and i.attrib = d.attrib "_s
                     u"and (i.stk_post is null or i.stk_post < 1 or i.stk_post > 1)), 0)"_s;
     query.sql = u"select d.inv_no, d.pro_no, d.pro_name, d.attrib, "_s

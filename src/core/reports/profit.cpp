@@ -88,11 +88,11 @@ ReportQuery grossProfitQuery(const GrossProfitCriteria& criteria)
         query.binds.append({u":pbranch"_s, criteria.branch});
     }
     if (!criteria.productName.isNull()) {
-        soldWhere += u" and l.pro_name like :ppro_name"_s;
+        soldWhere += u" and "_s + report_sql::like(u"l.pro_name"_s, u":ppro_name"_s);
         query.binds.append({u":ppro_name"_s, criteria.productName.trimmed()});
     }
     if (!criteria.lot.isNull()) {
-        soldWhere += u" and l.attrib like :pattrib || '%'"_s;
+        soldWhere += u" and "_s + report_sql::like(u"l.attrib"_s, u":pattrib || '%'"_s);
         query.binds.append({u":pattrib"_s, criteria.lot.trimmed()});
     }
     // First the purchase price of each product and lot, once, kept with an

@@ -40,7 +40,7 @@ QString salesBillConditions(const SalesListingCriteria& criteria, Binds& binds)
         binds.append({u":pparty"_s, textValue(criteria.text.trimmed())});
         break;
     case PartySearch::Name:
-        where += salesperson ? u" and h.sale_name like :pparty || '%'"_s : u" and h.cust_name like :pparty || '%'"_s;
+        where += u" and "_s + like(salesperson ? u"h.sale_name"_s : u"h.cust_name"_s, u":pparty || '%'"_s);
         binds.append({u":pparty"_s, textValue(criteria.text.trimmed())});
         break;
     case PartySearch::All: break;

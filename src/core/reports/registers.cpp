@@ -1,5 +1,7 @@
 #include "core/reports/registers.h"
 
+#include "core/reports/report_sql.h"
+
 using namespace Qt::StringLiterals;
 
 namespace korvel {
@@ -69,17 +71,18 @@ ReportQuery registerQuery(RegisterKind kind, RegisterSearch search, const QStrin
     ReportQuery query;
     query.sql = u"select *, "_s + addressSql(table) + u" as m_sum_cust_add1 from "_s + table.table;
     if (search != RegisterSearch::All) {
-        query.sql += u" where "_s + registerSearchColumn(kind, search) + u" like :ptext"_s;
+        query.sql += u" where "_s + report_sql::like(registerSearchColumn(kind, search), u":ptext"_s);
         query.binds.append({u":ptext"_s, pattern});
     } else if (kind == RegisterKind::Suppliers && !pattern.isEmpty()) {
         // The supplier register's "all" leaves out the codes that match a typed pattern.
-        query.sql += u" where cust_no not like :ptext"_s;
+        query.sql += u" where not ("_s + report_sql::like(u"cust_no"_s, u":ptext"_s) + u")"_s;
         query.binds.append({u":ptext"_s, pattern});
     }
+    // Rows without the value first on every engine, equal values by code.
     switch (order) {
-    case RegisterOrder::Name: query.sql += u" order by "_s + table.name; break;
-    case RegisterOrder::Code: query.sql += u" order by "_s + table.code; break;
-    case RegisterOrder::Group: query.sql += u" order by "_s + table.group; break;
+    case RegisterOrder::Name: query.sql += u" order by "_s + table.name + u" nulls first, "_s + table.code; break;
+    case RegisterOrder::Code: query.sql += u" order by "_s + table.code + u" nulls first"_s; break;
+    case RegisterOrder::Group: query.sql += u" order by "_s + table.group + u" nulls first, "_s + table.code; break;
     }
     return query;
 }

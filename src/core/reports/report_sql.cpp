@@ -22,6 +22,11 @@ QString productStock(const QString& alias)
            + alias + u".pro_no), 0)) / 10000.0"_s;
 }
 
+QString like(const QString& column, const QString& pattern)
+{
+    return u"lower("_s + column + u") like lower("_s + pattern + u")"_s;
+}
+
 QString exactSum(const QString& column)
 {
     return u"sum(cast(round("_s + column + u" * 10000) as bigint)) / 10000.0"_s;

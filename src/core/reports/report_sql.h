@@ -15,6 +15,10 @@ QString dateKeyOf(const QDate& date);
 // product row of `alias` (the stock sums of stock_lot, counted in
 // ten-thousandths and divided once).
 QString productStock(const QString& alias);
+// `column` like `pattern` (an SQL expression) whatever the letter case, on
+// every engine: SQLite's LIKE ignores the case of ASCII letters, the
+// server's does not.
+QString like(const QString& column, const QString& pattern);
 // The sum of a quantity or amount column, each value taken with four decimals.
 QString exactSum(const QString& column);
 

@@ -47,8 +47,8 @@ std::optional<Money> stockBroughtForward(Db& db, const StockCardCriteria& criter
 {
     QString sql = movements(false);
     sql = u"select coalesce(sum(case when "_s + kIn + u" then q when "_s + kOut
-          + u" then -q else 0 end), 0) from (select kind, cast(round(pro_qty * 10000) as integer) as q from ("_s + sql
-          + u"))"_s;
+          + u" then -q else 0 end), 0) from (select kind, cast(round(pro_qty * 10000) as bigint) as q from ("_s + sql
+          + u") m) q"_s;
     QSqlQuery query(db.handle());
     query.setForwardOnly(true);
     if (!runStatement(query, sql, movementBinds(criteria, false), error) || !query.next())
@@ -72,16 +72,17 @@ ReportQuery stockCardQuery(const StockCardCriteria& criteria, Money broughtForwa
                             : u"case when kind in ('2','4') then round("_s
                                   + (criteria.typeVat == u"1"_s ? net : u"price"_s) + u" * "_s + rate
                                   + u" / 100, 4) else null end"_s;
-    const QString order = u"dk, half, inv_time, entry"_s;
+    // Lines without a time first, as SQLite orders them, on every engine.
+    const QString order = u"dk, half, inv_time nulls first, entry"_s;
     ReportQuery query;
     query.sql = u"select case when "_s + kIn + u" then pro_qty else 0 end as min, case when "_s + kOut
                 + u" then pro_qty else 0 end as mout, (:pforward + sum(case when "_s + kIn
-                + u" then cast(round(pro_qty * 10000) as integer) when "_s + kOut
-                + u" then -cast(round(pro_qty * 10000) as integer) else 0 end) over (order by "_s + order
+                + u" then cast(round(pro_qty * 10000) as bigint) when "_s + kOut
+                + u" then -cast(round(pro_qty * 10000) as bigint) else 0 end) over (order by "_s + order
                 + u" rows between unbounded preceding and current row)) / 10000.0 as mbalance, "_s
                   u"inv_no, inv_date, inv_time, due_date, cust_no, cust_name, sum_total, fg_ok, pro_no, pro_name, "_s
                   u"null as attrib, pro_qty, pro_unit, null as unit_bprice, unit_price, tax_rate, null as bprice, "_s
-                + price + u" as price, "_s + tax + u" as tax from ("_s + movements(true) + u") order by "_s + order;
+                + price + u" as price, "_s + tax + u" as tax from ("_s + movements(true) + u") m order by "_s + order;
     query.binds = movementBinds(criteria, true);
     query.binds.append({u":pforward"_s, broughtForward.raw()});
     return query;

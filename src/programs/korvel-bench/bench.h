@@ -117,6 +117,8 @@ struct ReportFigures {
     Samples salesYearCsv;
     int salesMonthLines = 0;
     int salesYearLines = 0;
+    // Why the product register and its file were not measured; empty when they were.
+    QString productsNotMeasured;
 };
 ReportFigures measureReports(int samples);
 

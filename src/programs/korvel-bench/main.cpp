@@ -85,6 +85,8 @@ QList<Row> reportRows(const ReportFigures& reports)
                 + u" lines; slowest at "_s + english.toString(qRound(salesLinesPerSecond)) + u" lines/s"_s,
             &reports.salesYearCsv, false, u"> 50,000 lines/s"_s, salesLinesPerSecond > 50000},
     };
+    if (!reports.productsNotMeasured.isEmpty())
+        rows.remove(0, 2);  // the product register and file
     for (const ReportLine& line : reports.analyses) {
         const QString found = line.rows >= 0 ? u"; "_s + english.toString(line.rows) + u" rows"_s : QString();
         rows.append({line.what + found, &line.samples, false, u"< "_s + QString::number(line.limitMs / 1000) + u" s"_s,
@@ -141,6 +143,8 @@ int runReportBench(int samples)
     out << "|---|---:|---:|---:|---:|---:|---:|---|\n";
     for (const Row& row : reportRows(reports))
         out << tableRow(row, noFloor) << '\n';
+    if (!reports.productsNotMeasured.isEmpty())
+        out << "\nNot measured, the product register: " << reports.productsNotMeasured << '\n';
     return 0;
 }
 
@@ -206,6 +210,8 @@ int runBench(const QString& dataFolder, int bills, int linesPerBill, int screenS
     };
     ReportFigures reports;
     const bool reportsMeasured = attempt(u"the reports"_s, [&] { reports = measureReports(screenSamples); });
+    if (reportsMeasured && !reports.productsNotMeasured.isEmpty())
+        notMeasured << u"the product register: "_s + reports.productsNotMeasured;
     err << "korvel-bench: goods received ...\n";
     err.flush();
     ReceivingFigures receiving;

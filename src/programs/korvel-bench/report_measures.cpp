@@ -254,23 +254,29 @@ void measureSalesListing(ReportFigures& figures, int samples)
 ReportFigures measureReports(int samples)
 {
     ReportFigures figures;
-    for (int i = 0; i < samples; ++i) {
-        figures.products = openAndRun<Texport_product>(figures.productRegister, u"RadioGroup1_6"_s, u"Button3"_s);
+    for (int i = 0; i < samples; ++i)
         figures.customers = openAndRun<Trepcust>(figures.customerRegister, u"RadioGroup1_7"_s, u"Button1"_s);
-    }
-    // The product file of every product, written as the screen writes it.
-    Texport_product screen;
-    screen.show();
-    settle();
-    control<QRadioButton>(&screen, u"RadioGroup1_6"_s)->click();
-    control<QPushButton>(&screen, u"Button3"_s)->click();
-    settle();
-    const QString path = productCsvPath(appState().data_folder, screenLang());
-    for (int i = 0; i < qMax(1, samples / 3); ++i) {
-        QFile::remove(path);
-        figures.productCsv.add(millisecondsOf([&] { control<QPushButton>(&screen, u"Button1"_s)->click(); }));
-        if (!QFile::exists(path))
-            throw std::runtime_error("the product file was not written");
+    // The product register and file: when they cannot run on this database,
+    // the other reports are still measured.
+    try {
+        for (int i = 0; i < samples; ++i)
+            figures.products = openAndRun<Texport_product>(figures.productRegister, u"RadioGroup1_6"_s, u"Button3"_s);
+        // The product file of every product, written as the screen writes it.
+        Texport_product screen;
+        screen.show();
+        settle();
+        control<QRadioButton>(&screen, u"RadioGroup1_6"_s)->click();
+        control<QPushButton>(&screen, u"Button3"_s)->click();
+        settle();
+        const QString path = productCsvPath(appState().data_folder, screenLang());
+        for (int i = 0; i < qMax(1, samples / 3); ++i) {
+            QFile::remove(path);
+            figures.productCsv.add(millisecondsOf([&] { control<QPushButton>(&screen, u"Button1"_s)->click(); }));
+            if (!QFile::exists(path))
+                throw std::runtime_error("the product file was not written");
+        }
+    } catch (const std::exception& e) {
+        figures.productsNotMeasured = QString::fromUtf8(e.what());
     }
     figures.analyses = measureAnalyses(samples);
     measureSalesListing(figures, samples);
