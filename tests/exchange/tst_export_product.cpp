@@ -202,16 +202,23 @@ void TestExportProduct::orderAndColumnsOfEveryProduct()
         db.trySelect(u"select p.* from product p order by "_s + orderBy + u" nulls first, "_s + equalValues);
     QVERIFY(expected.has_value());
     const QSqlRecord record = expected->record();
-    int row = 0;
+    // Every expected row is read before the report's pages are: the server's
+    // driver gives up a result still being read when the connection runs another.
+    QList<QVariantList> expectedRows;
     while (expected->next()) {
+        QVariantList values;
+        for (int column = 0; column < record.count(); ++column)
+            values << expected->value(column);
+        expectedRows << values;
+    }
+    for (int row = 0; row < expectedRows.size(); ++row) {
         for (int column = 0; column < record.count(); ++column) {
             const QString name = record.fieldName(column);
-            QVERIFY2(rows.value(row, name) == expected->value(column),
+            QVERIFY2(rows.value(row, name) == expectedRows[row][column],
                 qPrintable(u"row "_s + QString::number(row) + u" column "_s + name));
         }
-        ++row;
     }
-    QCOMPARE(rows.count(), row);
+    QCOMPARE(rows.count(), expectedRows.size());
     QCOMPARE(rows.table().columns().mid(0, 3), (QStringList {u"m_pro_total"_s, u"m_price_in"_s, u"pro_no"_s}));
     QCOMPARE(rows.value(0, u"m_price_in"_s).toString(), QString());
     // The stock column sums as the grid shows it.

@@ -68,7 +68,8 @@ ReportQuery productRegisterQuery(Engine engine, ProductSearch search, const QStr
 ReportQuery barcodeListQuery(Engine engine, ProductSearch search, const QString& text, ProductOrder order)
 {
     ReportQuery query;
-    query.sql = u"select '' as m_pro_total, '' as m_price_in, p.pro_no as PRO_NO, p.pro_name as PRO_NAME "_s
+    // The file's column names in capitals on both engines (the server folds an unquoted name to lower case).
+    query.sql = u"select '' as m_pro_total, '' as m_price_in, p.pro_no as \"PRO_NO\", p.pro_name as \"PRO_NAME\" "_s
                 u"from product p"_s
                 + condition(search, text, query.binds) + orderBy(engine, order);
     return query;
