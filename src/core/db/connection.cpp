@@ -580,12 +580,6 @@ bool Db::chooseJournal()
         m_openError = walHeldMessage(m_path);
         return false;
     }
-    // A file on this computer is read through a memory map of it rather than
-    // page by page into the connection's cache: a report reading a year of
-    // lines spends far less time copying pages (the engine keeps the map
-    // within its own limit). Never over a network, where a map is not safe.
-    if (m_journalMode == u"wal"_s)
-        query.exec(u"PRAGMA mmap_size = 2147418112"_s);
     return true;
 }
 

@@ -42,6 +42,18 @@ QString rowNumberColumn(const Db& db)
     return db.engine() == Engine::PostgreSQL ? u"work_row"_s : u"rowid"_s;
 }
 
+// A report's connection reads a file on this computer through a memory map
+// of it rather than page by page into its cache: looking up the costs of a
+// year's sold lines here and there takes half the time. Only a report's: a
+// connection that writes (a till) would map the file again each time the file
+// grows. Nothing under the rollback journal (a file reached over a network,
+// where a map is not safe) or on a server.
+void readThroughMemoryMap(Db& db)
+{
+    if (db.engine() == Engine::SQLite && db.journalMode() == u"wal"_s)
+        execute(db, u"pragma mmap_size = 2147418112"_s, {}, nullptr);
+}
+
 // The engine's own handle of an SQLite connection; nullptr on another engine.
 sqlite3* sqliteHandle(const Db& db)
 {
@@ -195,6 +207,7 @@ WorkTable::WorkTable(Db& db, const QString& name) : m_db(db), m_name(isPlainName
     // outlive the connection, and a report fills them in one go.
     if (m_db.engine() == Engine::SQLite)
         execute(m_db, u"pragma temp_store = memory"_s, {}, nullptr);
+    readThroughMemoryMap(m_db);
 }
 
 WorkTable::~WorkTable()
