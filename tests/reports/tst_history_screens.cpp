@@ -70,6 +70,19 @@ int columnOf(const korvel::ReportRows& rows, const QString& column)
     return -1;
 }
 
+// Shows the purchases by lot and S/N of March 2026 and runs them; false when
+// the window never shows.
+bool listMarchPurchases(korvel::Trbuy_sale_lod_sn& screen)
+{
+    screen.show();
+    if (!QTest::qWaitForWindowExposed(&screen))
+        return false;
+    screen.fromField()->setDate(QDate(2026, 3, 1));
+    screen.toField()->setDate(QDate(2026, 3, 31));
+    child<QPushButton>(screen, u"SpeedButton3"_s)->click();
+    return true;
+}
+
 const QByteArray kSalesCsvHeader =
     "'tt_price','total_price','total_rate_vat','commission','total_all','INV_NO','INV_DATE','INV_TIME',"
     "'REF_ORDER','OF_NO','CUST_NO','CUST_NAME','SALE_NO','SALE_NAME','CUST_DISC','TOTAL','DISCOUNT','TAX',"
@@ -318,11 +331,7 @@ void TestHistoryScreens::longDetailGrowsItsLine()
     ScriptedDialogs dialogs;
     RecordingOutput output;
     korvel::Trbuy_sale_lod_sn screen(LotListingMode::Purchases);
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
-    screen.fromField()->setDate(QDate(2026, 3, 1));
-    screen.toField()->setDate(QDate(2026, 3, 31));
-    child<QPushButton>(screen, u"SpeedButton3"_s)->click();
+    QVERIFY(listMarchPurchases(screen));
     QCOMPARE(screen.rows().count(), 2);
     child<QPushButton>(screen, u"SpeedButton5"_s)->click();
     QCOMPARE(output.sent.size(), 1);
@@ -354,11 +363,7 @@ void TestHistoryScreens::longReportAsksWithItsPages()
     dialogs.answers << korvel::Answer::No << korvel::Answer::Yes;
     RecordingOutput output;
     korvel::Trbuy_sale_lod_sn screen(LotListingMode::Purchases);
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
-    screen.fromField()->setDate(QDate(2026, 3, 1));
-    screen.toField()->setDate(QDate(2026, 3, 31));
-    child<QPushButton>(screen, u"SpeedButton3"_s)->click();
+    QVERIFY(listMarchPurchases(screen));
     QCOMPARE(screen.rows().count(), 6002);
 
     child<QPushButton>(screen, u"SpeedButton5"_s)->click();

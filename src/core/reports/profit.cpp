@@ -50,7 +50,8 @@ constexpr int kDaysCostingEveryProduct = 92;
 // (pro_no, lot; '' for no lot): with a lot, the unit price of the lot's
 // first goods-received line (the lowest entry number, found in the index
 // itself); without one, the average over the lines without a lot weighted
-// by their quantities. A pair never received has no row.
+// by their quantities. A pair never received has no price (null): its
+// lines cost 0.
 QString costsOfPairs(const QString& pairs)
 {
     return u"select k.pro_no, k.lot, case when k.lot <> '' then (select r.unit_price from order1 r "_s
