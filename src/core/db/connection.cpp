@@ -511,9 +511,17 @@ void Db::openServer()
     }
     query.finish();
     // A sale the cashier has seen is on the server's disk; a row another
-    // till holds is waited for as long as SQLite waits for the file.
-    query.exec(u"set synchronous_commit = on"_s);
-    query.exec(u"set lock_timeout = "_s + QString::number(BusyTimeoutMs));
+    // till holds is waited for as long as SQLite waits for the file. A
+    // report's private tables stay in the session's memory up to 256 MB
+    // (8 MB by default: a year's rows would go to disk) and sort in 64 MB;
+    // both are taken only as a report needs them. No statement is compiled to machine code: a report's statements look
+    // costly enough for it, and compiling took longer than running them.
+    // One round trip.
+    query.exec(u"select set_config('synchronous_commit', 'on', false), set_config('lock_timeout', '"_s
+               + QString::number(BusyTimeoutMs)
+               + u"', false), set_config('temp_buffers', '256MB', false), set_config('work_mem', '64MB', false), "
+                 u"set_config('jit', 'off', false)"_s);
+    query.finish();
     m_journalMode = u"server"_s;
 }
 

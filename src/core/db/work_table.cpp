@@ -54,6 +54,21 @@ void readThroughMemoryMap(Db& db)
         execute(db, u"pragma mmap_size = 2147418112"_s, {}, nullptr);
 }
 
+// The server's planner knows a private table only once it has been analysed
+// (the server's own statistics never visit another session's tables):
+// without, a page of 256 rows joined to the lines read the whole lines table.
+// A small sample does: the planner needs the table's size and the spread of
+// its keys, not the finer statistics of the shared tables.
+bool analyseForPlanner(Db& db, const QString& table, QString* error)
+{
+    if (db.engine() != Engine::PostgreSQL)
+        return true;
+    const bool analysed = execute(db, u"set default_statistics_target = 10"_s, {}, error)
+                          && execute(db, u"analyze "_s + privateTable(db, table), {}, error);
+    execute(db, u"reset default_statistics_target"_s, {}, nullptr);
+    return analysed;
+}
+
 // The engine's own handle of an SQLite connection; nullptr on another engine.
 sqlite3* sqliteHandle(const Db& db)
 {
@@ -287,7 +302,8 @@ bool WorkTable::createFilled(const QString& table, const QString& selectSql, con
     return execute(m_db,
                u"create temp table "_s + table + u" as "_s + withoutBinds(numbered, binds) + u" with no data"_s, {},
                error)
-           && execute(m_db, u"insert into "_s + privateTable(m_db, table) + u" "_s + numbered, binds, error);
+           && execute(m_db, u"insert into "_s + privateTable(m_db, table) + u" "_s + numbered, binds, error)
+           && analyseForPlanner(m_db, table, error);
 }
 
 bool WorkTable::addIndex(const QStringList& columns, QString* error)
@@ -316,7 +332,8 @@ bool WorkTable::sortPositions(const QString& orderBy, QString* error)
                        + privateTable(m_db, m_name),
                    {}, error)
                && execute(m_db, u"create index on "_s + orderTable + u" (work_pos)"_s, {}, error)
-               && execute(m_db, u"create index on "_s + privateTable(m_db, m_name) + u" (work_row)"_s, {}, error);
+               && execute(m_db, u"create index on "_s + privateTable(m_db, m_name) + u" (work_row)"_s, {}, error)
+               && analyseForPlanner(m_db, m_name + u"_order"_s, error);
     }
     const std::optional<std::vector<qint64>> rows = sortedRowNumbers(handle, u"temp."_s + m_name, orderBy);
     if (!rows) {
@@ -418,8 +435,10 @@ bool WorkTable::makeWholeRows() const
         u"create temp table "_s + m_name + u"_rows as select "_s + numbered + m_joined.columns + u" from "_s
             + privateTable(m_db, m_name) + u" k "_s + m_joined.joins + u" order by k."_s + number,
         {}, nullptr);
-    if (m_wholeRows && m_db.engine() == Engine::PostgreSQL)
+    if (m_wholeRows && m_db.engine() == Engine::PostgreSQL) {
         execute(m_db, u"create index on "_s + privateTable(m_db, m_name + u"_rows"_s) + u" (work_row)"_s, {}, nullptr);
+        analyseForPlanner(m_db, m_name + u"_rows"_s, nullptr);
+    }
     return m_wholeRows;
 }
 
@@ -439,27 +458,45 @@ QString WorkTable::readAllSql(const QStringList& columns) const
     return u"select "_s + columns.join(u", "_s) + u" from "_s + numberedRowsSql() + u" order by work_pos"_s;
 }
 
+// On a server the rows come from a cursor, a batch at a time: the driver
+// reads each batch as one result, where reading row by row (its forward-only
+// mode) costs a message per row and reading every row at once would hold a
+// year's lines in memory. The cursor lives in a read-only transaction of its
+// own, which holds no lock a till waits for.
 bool WorkTable::saveServerCsv(const QString& path, const QStringList& columns) const
 {
-    std::optional<QSqlQuery> rows = readAll(columns);
+    const QString cursor = m_name + u"_csv"_s;
+    const QString fetch = u"fetch forward 5000 from "_s + cursor;
+    const QString sql = m_filled ? readAllSql(columns) : QString();
+    const bool began = m_filled && execute(m_db, u"begin read only"_s, {}, nullptr);
+    QSqlQuery batch(m_db.handle());
+    // The statement is planned to give all its rows, not the first few fast.
+    const bool readable = began && execute(m_db, u"set local cursor_tuple_fraction = 1"_s, {}, nullptr)
+                          && execute(m_db, u"declare "_s + cursor + u" no scroll cursor for "_s + sql, {}, nullptr)
+                          && runStatement(batch, fetch, {}, nullptr);
     QStringList header;
-    if (rows) {
+    if (readable) {
         // The server gives unquoted names in lower case: the file keeps the
         // names the columns are asked by ("column" or the name after "as").
-        const QSqlRecord record = rows->record();
+        const QSqlRecord record = batch.record();
         for (int i = 0; i < record.count(); ++i) {
             const QString asked = i < columns.size() ? columns[i].trimmed() : QString();
             const qsizetype as = asked.lastIndexOf(u" as "_s, -1, Qt::CaseInsensitive);
             header << (asked.isEmpty() ? record.fieldName(i) : as >= 0 ? asked.mid(as + 4).trimmed() : asked);
         }
     }
-    return SaveCsvLines(path, header, [&](CsvLine& line) {
-        if (!rows)
+    const bool saved = SaveCsvLines(path, header, [&](CsvLine& line) {
+        if (!readable)
             return CsvRow::Failed;
-        if (!rows->next())
-            return rows->lastError().isValid() ? CsvRow::Failed : CsvRow::End;
+        if (!batch.next()) {
+            // The batch is read: the next one, empty after the last row.
+            if (!runStatement(batch, fetch, {}, nullptr))
+                return CsvRow::Failed;
+            if (!batch.next())
+                return CsvRow::End;
+        }
         for (int i = 0; i < header.size(); ++i) {
-            const QVariant value = rows->value(i);
+            const QVariant value = batch.value(i);
             const int type = value.metaType().id();
             if (value.isNull())
                 line.addEmpty();
@@ -470,6 +507,10 @@ bool WorkTable::saveServerCsv(const QString& path, const QStringList& columns) c
         }
         return CsvRow::Written;
     });
+    batch.finish();
+    if (began)
+        execute(m_db, u"commit"_s, {}, nullptr);
+    return saved;
 }
 
 bool WorkTable::saveCsv(const QString& path, const QStringList& columns) const
