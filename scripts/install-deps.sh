@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config ccache
   qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql qt6-serialport-dev qt6-l10n-tools
-  libsodium-dev libsqlite3-dev libzint-dev
+  libsodium-dev libsqlite3-dev libzint-dev libpq-dev
   fonts-thai-tlwg fonts-lao fonts-noto-core
 )
 if [[ "${1:-}" == "--test" ]]; then

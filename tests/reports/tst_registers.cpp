@@ -11,6 +11,7 @@
 #include "ui/reports/crepcust.h"
 #include "ui/reports/crepsupply.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,6 +78,7 @@ private Q_SLOTS:
     void searchFinds_data();
     void searchFinds();
     void injectionFindsNothingAndChangesNothing();
+    void csvHoldsTheValuesAsStored();
     void addressUnderEachPerson_data();
     void addressUnderEachPerson();
     void screenOpensEmptyThenRunsAndPrints();
@@ -152,6 +154,30 @@ void TestRegisters::injectionFindsNothingAndChangesNothing()
         QCOMPARE(rows.count(), 0);
     }
     QCOMPARE(db.scalar(u"select count(*) from customer"_s).toInt(), 6);
+}
+
+// The file holds each value as stored, on either engine: texts as they are
+// (quoted where a comma or a quote asks for it), Thai included; fractions
+// with a point and no exponent; whole numbers whole; a missing value empty.
+void TestRegisters::csvHoldsTheValuesAsStored()
+{
+    TempDataFolder folder(TempDataFolder::Content::Seed);
+    folder.exec(u"delete from customer"_s);
+    folder.exec(u"insert into customer (cust_no, cust_name, cust_disc) values ('C1', 'ร้าน, \"ดี\"', 0.1), "
+                u"('C2', null, 1234567.125), ('C3', 'x', null), ('C4', 'y', -2.5e-7)"_s);
+    Db db(u"test"_s);
+    ReportRows rows(db, u"rows"_s);
+    QString error;
+    QVERIFY2(
+        rows.run(korvel::registerQuery(RegisterKind::Customers, RegisterSearch::All, {}, RegisterOrder::Code), &error),
+        qPrintable(error));
+    const QString path = folder.path() + u"customers.csv"_s;
+    QVERIFY(rows.saveCsv(path, {u"cust_no"_s, u"cust_name"_s, u"cust_disc"_s, u"length(cust_no) * 10 as width"_s}));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(file.readAll()),
+        u"'cust_no','cust_name','cust_disc','width'\r\n'C1','ร้าน, \"ดี\"','0.1','20'\r\n'C2','','1234567.125','20'\r\n"
+        u"'C3','x','','20'\r\n'C4','y','-0.00000025','20'\r\n"_s);
 }
 
 void TestRegisters::addressUnderEachPerson_data()

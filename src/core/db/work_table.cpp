@@ -8,7 +8,10 @@
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <libpq-fe.h>
+#include <memory>
 #include <sqlite3.h>
 #include <vector>
 
@@ -74,6 +77,24 @@ sqlite3* sqliteHandle(const Db& db)
 {
     const QVariant native = db.handle().driver()->handle();
     return qstrcmp(native.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(native.constData()) : nullptr;
+}
+
+// The client library's handle of a server connection; nullptr on another engine.
+PGconn* serverHandle(const Db& db)
+{
+    const QVariant native = db.handle().driver()->handle();
+    // The driver's value names the library's own type, "pg_conn*" (PGconn* in older drivers).
+    const char* type = native.typeName();
+    return qstrcmp(type, "pg_conn*") == 0 || qstrcmp(type, "PGconn*") == 0
+               ? *static_cast<PGconn* const*>(native.constData())
+               : nullptr;
+}
+
+// A column type the file writes as a number (float4, float8, numeric), by
+// the server's type number.
+bool isFloatingOrDecimal(Oid type)
+{
+    return type == 700 || type == 701 || type == 1700;
 }
 
 // Appends one value to a sort key built so that comparing two keys byte by
@@ -458,56 +479,73 @@ QString WorkTable::readAllSql(const QStringList& columns) const
     return u"select "_s + columns.join(u", "_s) + u" from "_s + numberedRowsSql() + u" order by work_pos"_s;
 }
 
-// On a server the rows come from a cursor, a batch at a time: the driver
-// reads each batch as one result, where reading row by row (its forward-only
-// mode) costs a message per row and reading every row at once would hold a
-// year's lines in memory. The cursor lives in a read-only transaction of its
-// own, which holds no lock a till waits for.
+// On a server the rows come from a cursor, a batch at a time, read through
+// the client library itself as SQLite's rows are: the driver would read
+// each batch into values of its own first (or, row by row, a message per
+// row), and holding every row at once would take a year's lines in memory.
+// The cursor lives in a read-only transaction, which holds no lock a till
+// waits for.
 bool WorkTable::saveServerCsv(const QString& path, const QStringList& columns) const
 {
+    PGconn* server = m_filled ? serverHandle(m_db) : nullptr;
     const QString cursor = m_name + u"_csv"_s;
-    const QString fetch = u"fetch forward 5000 from "_s + cursor;
-    const QString sql = m_filled ? readAllSql(columns) : QString();
-    const bool began = m_filled && execute(m_db, u"begin read only"_s, {}, nullptr);
-    QSqlQuery batch(m_db.handle());
+    const QByteArray fetch = (u"fetch forward 5000 from "_s + cursor).toUtf8();
+    const QString sql = server ? readAllSql(columns) : QString();
+    const bool began = server && execute(m_db, u"begin read only"_s, {}, nullptr);
     // The statement is planned to give all its rows, not the first few fast.
-    const bool readable = began && execute(m_db, u"set local cursor_tuple_fraction = 1"_s, {}, nullptr)
-                          && execute(m_db, u"declare "_s + cursor + u" no scroll cursor for "_s + sql, {}, nullptr)
-                          && runStatement(batch, fetch, {}, nullptr);
+    const bool declared = began && execute(m_db, u"set local cursor_tuple_fraction = 1"_s, {}, nullptr)
+                          && execute(m_db, u"declare "_s + cursor + u" no scroll cursor for "_s + sql, {}, nullptr);
+    using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
+    const auto fetchBatch = [&] {
+        // The driver reads the end of its last statement's results only when
+        // it runs the next: it is read here, or the server takes no command.
+        while (PGresult* pending = PQgetResult(server))
+            PQclear(pending);
+        return Result(PQexec(server, fetch.constData()), &PQclear);
+    };
+    Result batch = declared ? fetchBatch() : Result(nullptr, &PQclear);
+    const bool readable = batch && PQresultStatus(batch.get()) == PGRES_TUPLES_OK;
     QStringList header;
+    std::vector<bool> numbers;  // each column: a floating or decimal number
     if (readable) {
         // The server gives unquoted names in lower case: the file keeps the
         // names the columns are asked by ("column" or the name after "as").
-        const QSqlRecord record = batch.record();
-        for (int i = 0; i < record.count(); ++i) {
+        for (int i = 0; i < PQnfields(batch.get()); ++i) {
             const QString asked = i < columns.size() ? columns[i].trimmed() : QString();
             const qsizetype as = asked.lastIndexOf(u" as "_s, -1, Qt::CaseInsensitive);
-            header << (asked.isEmpty() ? record.fieldName(i) : as >= 0 ? asked.mid(as + 4).trimmed() : asked);
+            header << (asked.isEmpty() ? QString::fromUtf8(PQfname(batch.get(), i))
+                       : as >= 0       ? asked.mid(as + 4).trimmed()
+                                       : asked);
+            numbers.push_back(isFloatingOrDecimal(PQftype(batch.get(), i)));
         }
     }
+    int row = 0;
     const bool saved = SaveCsvLines(path, header, [&](CsvLine& line) {
         if (!readable)
             return CsvRow::Failed;
-        if (!batch.next()) {
+        if (row == PQntuples(batch.get())) {
             // The batch is read: the next one, empty after the last row.
-            if (!runStatement(batch, fetch, {}, nullptr))
+            batch = fetchBatch();
+            row = 0;
+            if (PQresultStatus(batch.get()) != PGRES_TUPLES_OK)
                 return CsvRow::Failed;
-            if (!batch.next())
+            if (PQntuples(batch.get()) == 0)
                 return CsvRow::End;
         }
-        for (int i = 0; i < header.size(); ++i) {
-            const QVariant value = batch.value(i);
-            const int type = value.metaType().id();
-            if (value.isNull())
+        // Integers and texts as the server writes them, as SQLite's are.
+        for (int i = 0; i < int(numbers.size()); ++i) {
+            const char* text = PQgetvalue(batch.get(), row, i);
+            if (PQgetisnull(batch.get(), row, i))
                 line.addEmpty();
-            else if (type == QMetaType::Double || type == QMetaType::Int || type == QMetaType::LongLong)
-                line.addNumber(value.toDouble());
+            else if (numbers[size_t(i)])
+                line.addNumber(std::strtod(text, nullptr));
             else
-                line.addText(value.toString());
+                line.addUtf8(text, PQgetlength(batch.get(), row, i));
         }
+        ++row;
         return CsvRow::Written;
     });
-    batch.finish();
+    batch.reset();
     if (began)
         execute(m_db, u"commit"_s, {}, nullptr);
     return saved;
