@@ -6,13 +6,18 @@
 #include "core/db/connection.h"
 #include "core/db/data_folder_setup.h"
 #include "core/db/engine.h"
+#include "core/db/work_table.h"
 #include "scripted_dialogs.h"
 #include "temp_data_folder.h"
 
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
+
+#include <cstdio>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using korvel::Db;
@@ -35,7 +40,46 @@ private Q_SLOTS:
     void setupRefusesADatabaseThatHoldsAShop();
     void setupRefusesADatabaseOrderingTextByLanguage();
     void closingBackupOfAServer();
+    void reportTablesLeaveTheServerNothingToWarnAbout();
 };
+
+namespace {
+
+// What the process writes to its standard error while the object lives: the
+// server's client library prints the server's notices there.
+class StandardErrorCapture {
+public:
+    StandardErrorCapture()
+    {
+        if (m_file.open()) {
+            std::fflush(stderr);
+            m_saved = ::dup(STDERR_FILENO);
+            ::dup2(m_file.handle(), STDERR_FILENO);
+        }
+    }
+    ~StandardErrorCapture() { restore(); }
+    QByteArray take()
+    {
+        restore();
+        m_file.seek(0);
+        return m_file.readAll();
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+        m_saved = -1;
+    }
+    QTemporaryFile m_file;
+    int m_saved = -1;
+};
+
+}  // namespace
 
 void TestEngines::serverAddress_data()
 {
@@ -241,6 +285,46 @@ void TestEngines::closingBackupOfAServer()
     QVERIFY(backup.failure.en.isEmpty());
     QVERIFY(backup.notice.en.contains(u"The server's own backup applies."_s));
     QVERIFY(!QFile::exists(korvel::serverBackupFilePath(folder.path(), day.addDays(1))));
+}
+
+// A report's private tables are dropped when the report fills them again or
+// ends: only those it made, so the server is never asked to drop a table that
+// does not exist (it would print a notice on the first report of every
+// connection), and none is left behind to stop the next fill of the same name.
+void TestEngines::reportTablesLeaveTheServerNothingToWarnAbout()
+{
+    TempDataFolder folder(TempDataFolder::Content::Seed);
+    Db db(u"test"_s);
+    QVERIFY(db.isOpen());
+    // Sorted positions, and whole rows made once through the joins.
+    const korvel::JoinedRows joined {u"k.n, q.que_id"_s, u"left join que q on q.que_id = k.n"_s};
+    const auto readAllRows = [](const korvel::WorkTable& rows) {
+        int count = 0;
+        auto all = rows.readAll();
+        while (all && all->next())
+            ++count;
+        return count;
+    };
+    // On the server the table is made first and its rows inserted after:
+    // a division by zero fails there with the table made (SQLite gives NULL).
+    const bool server = db.engine() == korvel::Engine::PostgreSQL;
+    StandardErrorCapture printed;
+    {
+        korvel::WorkTable rows(db, u"rows"_s);
+        QVERIFY(rows.fill(u"select 2 as n union all select 1"_s, {}, nullptr, joined, u"n"_s));
+        QCOMPARE(readAllRows(rows), 2);
+        QString error;
+        QCOMPARE(rows.fill(u"select 1 / (n - n) as n from (select 1 as n) q"_s, {}, &error), !server);
+        QVERIFY(rows.fill(u"select 3 as n union all select 1"_s, {}, nullptr, joined, u"n"_s));
+        QCOMPARE(readAllRows(rows), 2);
+        rows.clear();
+        QVERIFY(rows.fill(u"select 4 as n"_s, {}, nullptr));
+    }
+    korvel::WorkTable again(db, u"rows"_s);
+    QVERIFY(again.fill(u"select 5 as n"_s, {}, nullptr, joined, u"n"_s));
+    QCOMPARE(readAllRows(again), 1);
+    const QByteArray text = printed.take();
+    QVERIFY2(!text.contains("NOTICE"), text.constData());
 }
 
 QTEST_MAIN(TestEngines)

@@ -56,6 +56,7 @@ private Q_SLOTS:
     void rankingShowsThePeriodsSums();
     void reorderPointCountsEveryLot();
     void expiryList();
+    void expiryListReadsFreeTextDates();
     void grossProfitMatchesLineByLineCosts_data();
     void grossProfitMatchesLineByLineCosts();
     void expiryMatchesLineByLineSales_data();
@@ -272,15 +273,50 @@ void TestAnalyses::expiryList()
     criteria.order = korvel::ExpiryOrder::ExpiryDate;
     const QStringList columns {u"inv_no"_s, u"attrib"_s, u"mtotal"_s};
     // Lot A's two lines once, both counted, less what was sold; the Buddhist-era date is March 2026.
-    QCOMPARE(rowsOf(db, korvel::expiryQuery(criteria), columns),
+    QCOMPARE(rowsOf(db, korvel::expiryQuery(db.engine(), criteria), columns),
         (QList<QVariantList> {{u"RECV3000003"_s, u"C"_s, 2.0}, {u"RECV3000001"_s, u"A"_s, 7.0}}));
     criteria.search = korvel::ExpirySearch::ExpiryDate;
     criteria.text = u"15/03"_s;
-    QCOMPARE(rowsOf(db, korvel::expiryQuery(criteria), columns).size(), 1);
+    QCOMPARE(rowsOf(db, korvel::expiryQuery(db.engine(), criteria), columns).size(), 1);
     criteria.search = korvel::ExpirySearch::Name;
     criteria.text = u"mil%"_s;
     criteria.until = QDate(2026, 4, 1);
-    QCOMPARE(rowsOf(db, korvel::expiryQuery(criteria), columns).size(), 2);
+    QCOMPARE(rowsOf(db, korvel::expiryQuery(db.engine(), criteria), columns).size(), 2);
+}
+
+// Older files hold free text in the expiry date. Each part of the date is
+// read as the whole number it begins with (blanks and a sign allowed, 0 when
+// there is none), so such a line counts as long expired and comes first; the
+// list gives the same rows on every engine instead of failing.
+void TestAnalyses::expiryListReadsFreeTextDates()
+{
+    TempDataFolder folder(TempDataFolder::Content::Seed);
+    folder.exec(u"delete from product"_s);
+    folder.exec(u"insert into product (pro_no, pro_name) values ('P1', 'milk')"_s);
+    // Lot and stored expiry date; the key the list orders by in the comment.
+    const QList<QStringList> lines {
+        {u"A"_s, u"15/03/2026"_s},  // 20260315
+        {u"B"_s, u"31/02"_s},       // 231: no year
+        {u"C"_s, u"2025"_s},        // 520: "20" and "5"
+        {u"D"_s, u"-"_s},           // 0
+        {u"E"_s, u"xx/yy/zzzz"_s},  // 0
+        {u"F"_s, u"1/2/2026"_s},    // 260001: "1/", "/2", "26"
+        {u"G"_s, u"+1/04/2026"_s},  // 20260401
+        {u"H"_s, u" 7/04/2026"_s},  // 20260407
+        {u"I"_s, u"01/05/2026"_s},  // after the day asked for
+        {u"J"_s, u""_s},            // no expiry date
+    };
+    for (const QStringList& line : lines)
+        folder.exec(u"insert into order1 (inv_no, of_no, pro_no, pro_name, attrib, pro_qty, exp_date, stk_post) "
+                    u"values ('RECV3000001', '000', 'P1', 'milk', '%1', 1, '%2', 2)"_s.arg(line[0], line[1]));
+    Db db(u"test"_s);
+    korvel::ExpiryCriteria criteria;
+    criteria.until = QDate(2026, 4, 30);
+    criteria.order = korvel::ExpiryOrder::ExpiryDate;
+    QList<QVariantList> expected;
+    for (const QString& lot : {u"D"_s, u"E"_s, u"B"_s, u"C"_s, u"F"_s, u"A"_s, u"G"_s, u"H"_s})
+        expected << QVariantList {lot, 1.0};
+    QCOMPARE(rowsOf(db, korvel::expiryQuery(db.engine(), criteria), {u"attrib"_s, u"mtotal"_s}), expected);
 }
 
 namespace {
@@ -404,8 +440,8 @@ void TestAnalyses::expiryMatchesLineByLineSales()
     addCostsAndSalesFixture(folder);
     Db db(u"test"_s);
     int rows = 0;
-    const QString difference = korvel::test::compareReports(
-        db, korvel::test::referenceExpiryQuery(criteria), korvel::expiryQuery(criteria), orderColumns, &rows);
+    const QString difference = korvel::test::compareReports(db, korvel::test::referenceExpiryQuery(criteria),
+        korvel::expiryQuery(db.engine(), criteria), orderColumns, &rows);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
     QCOMPARE(rows > 0, criteria.until.year() > 2025);
 }

@@ -86,7 +86,8 @@ void TestReportPlans::linesAreSearched_data()
     for (ExpirySearch search : {ExpirySearch::All, ExpirySearch::Name, ExpirySearch::ExpiryDate}) {
         for (const QString& branch : {QString(), u"000"_s})
             QTest::newRow(("expiry " + QByteArray::number(int(search)) + " branch " + branch.toLatin1()).constData())
-                << expiryQuery({to, search, u"a"_s, ExpiryOrder::ExpiryDate, branch}) << QStringList {u"order1"_s};
+                << expiryQuery(Engine::SQLite, {to, search, u"a"_s, ExpiryOrder::ExpiryDate, branch})
+                << QStringList {u"order1"_s};
     }
     for (GrossProfitOrder order : {GrossProfitOrder::Product, GrossProfitOrder::Document}) {
         GrossProfitCriteria criteria {from, QDate(2025, 1, 31), {}, {}, {}, order};
@@ -266,8 +267,8 @@ void TestReportPlans::fastStatementsMatchTheLineByLineOnes()
     for (const QString& branch : {QString(), u"000"_s}) {
         const ExpiryCriteria criteria {last.addMonths(1), ExpirySearch::All, {}, ExpiryOrder::ExpiryDate, branch};
         int rows = 0;
-        const QString difference = test::compareReports(
-            db, test::referenceExpiryQuery(criteria), expiryQuery(criteria), {u"exp_date"_s, u"pro_no"_s}, &rows);
+        const QString difference = test::compareReports(db, test::referenceExpiryQuery(criteria),
+            expiryQuery(db.engine(), criteria), {u"exp_date"_s, u"pro_no"_s}, &rows);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
         QVERIFY(rows > 100);
     }

@@ -4,6 +4,7 @@
 #include "core/app/clock.h"
 #include "core/app/common_routines.h"
 #include "core/db/connection.h"
+#include "core/db/kept_statements.h"
 #include "core/db/numbering.h"
 #include "core/db/stock.h"
 #include "core/db/stock_statements.h"
@@ -100,40 +101,57 @@ QString totalsLinesSql(const DocumentRules& rules)
            + u" where inv_no = :pinv_no order by auto"_s;
 }
 
-// The header's discount and deposit, and its totals rewritten from the lines
-// stored now. Throws DbError when the header is gone.
-DocumentTotals rewriteTotalsIn(Tx& tx, const DocumentRules& rules, const QString& number)
+// The header's totals rewritten from the lines stored now, with the
+// header's discount and deposit as the write read them. Throws DbError when
+// the header is gone.
+DocumentTotals rewriteTotalsWith(
+    Tx& tx, const DocumentRules& rules, const QString& number, const Money& discount, const Money& deposit)
 {
     const DocumentKind& kind = rules.documentKind();
-    QSqlQuery header = tx.exec(
-        u"select discount, earn from "_s + kind.headerTable + u" where inv_no = :pinv_no"_s, {{u":pinv_no"_s, number}});
-    if (!header.next())
-        tx.fail(u"no document "_s + number);
-    const Money discount = Money::fromVariant(header.value(0));
-    const Money deposit = Money::fromVariant(header.value(1));
-    header.finish();
     QSqlQuery lines = tx.exec(totalsLinesSql(rules), {{u":pinv_no"_s, number}});
     const DocumentTotals totals = documentTotals(rules, totalsLinesFrom(lines), discount, deposit);
     Row values {{u"total"_s, totals.total.toVariant()}, {u"discount"_s, totals.discount.toVariant()},
         {u"tax"_s, totals.tax.toVariant()}, {u"sum_total"_s, totals.sumTotal.toVariant()}};
     if (rules.isSale())
         values.append({u"after_discount"_s, totals.afterDiscount.toVariant()});
-    tx.update(kind.headerTable, values, u"where inv_no = :pinv_no"_s, {{u":pinv_no"_s, number}});
+    if (tx.update(kind.headerTable, values, u"where inv_no = :pinv_no"_s, {{u":pinv_no"_s, number}}) != 1)
+        tx.fail(u"no document "_s + number);
     return totals;
 }
 
+// The header's discount and deposit, and its totals rewritten from the lines
+// stored now. Throws DbError when the header is gone.
+DocumentTotals rewriteTotalsIn(Tx& tx, const DocumentRules& rules, const QString& number)
+{
+    QSqlQuery header =
+        tx.exec(u"select discount, earn from "_s + rules.documentKind().headerTable + u" where inv_no = :pinv_no"_s,
+            {{u":pinv_no"_s, number}});
+    if (!header.next())
+        tx.fail(u"no document "_s + number);
+    const Money discount = Money::fromVariant(header.value(0));
+    const Money deposit = Money::fromVariant(header.value(1));
+    header.finish();
+    return rewriteTotalsWith(tx, rules, number, discount, deposit);
+}
+
+// What a line copies from its header, and the header's discount and deposit
+// its totals need: one read of the header per line saved.
 struct HeaderCopies {
     QString inv_date, inv_time, cust_no;
+    Money discount, deposit;
 };
 
 std::optional<HeaderCopies> headerCopiesIn(Tx& tx, const DocumentRules& rules, const QString& number)
 {
-    QSqlQuery query = tx.exec(u"select inv_date, inv_time, cust_no from "_s + rules.documentKind().headerTable
-                                  + u" where inv_no = :pinv_no"_s,
+    QSqlQuery query = tx.exec(u"select inv_date, inv_time, cust_no, discount, earn from "_s
+                                  + rules.documentKind().headerTable + u" where inv_no = :pinv_no"_s,
         {{u":pinv_no"_s, number}});
     if (!query.next())
         return std::nullopt;
-    return HeaderCopies {query.value(0).toString(), query.value(1).toString(), query.value(2).toString()};
+    HeaderCopies copies {query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
+        Money::fromVariant(query.value(3)), Money::fromVariant(query.value(4))};
+    query.finish();
+    return copies;
 }
 
 // The quantity checks of a line inside the write. Goods received: a new line
@@ -530,6 +548,7 @@ LineResult saveLine(Db& db, const DocumentRules& rules, const QString& number, c
     const DocumentKind& kind = rules.documentKind();
     const bool registered = !input.pro_no.isEmpty();
     LineProblem refusal = LineProblem::None;
+    const KeptStatements kept(db);  // every line saved runs them again
     const WriteResult written = db.tryWrite([&](Tx& tx) {
         auto refuse = [&](LineProblem problem) {
             refusal = problem;
@@ -606,7 +625,8 @@ LineResult saveLine(Db& db, const DocumentRules& rules, const QString& number, c
             updateProductFromReceivedLine(tx, ReceivedPrices {input.pro_no, input.unitPrice, input.salePrices,
                                                   input.type_price, old ? std::nullopt : input.lotDefault});
         }
-        rewriteTotalsIn(tx, rules, number);
+        // The header as read at the start: a line's save changes only its totals.
+        rewriteTotalsWith(tx, rules, number, header->discount, header->deposit);
     });
     if (!written)
         result.problem = refusal != LineProblem::None ? refusal : LineProblem::WriteFailed;

@@ -4,10 +4,12 @@
 #include "core/app/dialog_service.h"
 #include "core/db/database_file.h"
 #include "core/db/file_system.h"
+#include "core/db/kept_statements.h"
 #include "core/db/schema.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
@@ -353,10 +356,94 @@ bool runStatement(QSqlQuery& query, const QString& statement, const Binds& binds
     return ok;
 }
 
+// ---- Statements kept on a server connection ----
+
+namespace {
+
+struct KeptStatement {
+    QSqlQuery query;
+    bool prepared = false;
+};
+
+// Per connection: how many KeptStatements live, and its statements by text.
+struct KeptSet {
+    int scopes = 0;
+    QHash<QString, std::shared_ptr<KeptStatement>> statements;
+};
+
+QMutex keptMutex;
+
+QHash<const Db*, KeptSet>& keptSets()
+{
+    static QHash<const Db*, KeptSet> sets;
+    return sets;
+}
+
+// The kept statement of `sql` on `db`, made when first asked; nullptr when
+// the connection keeps none now.
+std::shared_ptr<KeptStatement> keptStatement(const Db& db, const QString& sql)
+{
+    if (db.engine() != Engine::PostgreSQL)
+        return nullptr;
+    QMutexLocker lock(&keptMutex);
+    const auto set = keptSets().find(&db);
+    if (set == keptSets().end() || set->scopes == 0)
+        return nullptr;
+    std::shared_ptr<KeptStatement>& statement = set->statements[sql];
+    if (!statement)
+        statement = std::make_shared<KeptStatement>();
+    return statement;
+}
+
+// Drops what a connection keeps, before the connection closes.
+void dropKeptStatements(const Db& db)
+{
+    QHash<QString, std::shared_ptr<KeptStatement>> statements;
+    {
+        QMutexLocker lock(&keptMutex);
+        statements = keptSets().take(&db).statements;
+    }
+}
+
+}  // namespace
+
+KeptStatements::KeptStatements(Db& db) : m_db(db)
+{
+    QMutexLocker lock(&keptMutex);
+    ++keptSets()[&m_db].scopes;
+}
+
+KeptStatements::~KeptStatements()
+{
+    QMutexLocker lock(&keptMutex);
+    const auto set = keptSets().find(&m_db);
+    if (set != keptSets().end() && set->scopes > 0)
+        --set->scopes;
+}
+
 // ---- Tx ----
 
 QSqlQuery Tx::exec(const QString& sql, const Binds& binds)
 {
+    if (const std::shared_ptr<KeptStatement> kept = binds.isEmpty() ? nullptr : keptStatement(m_db, sql)) {
+        const QString serverSql = inServerDialect(sql);
+        QSqlQuery& query = kept->query;
+        if (!kept->prepared) {
+            query = QSqlQuery(m_db.handle());
+            query.setForwardOnly(true);
+            if (!query.prepare(serverSql))
+                throw DbError(query.lastError().text() + u" ["_s + serverSql.simplified() + u']',
+                    writeFailureOf(query.lastError(), m_db.engine()));
+            kept->prepared = true;
+        }
+        query.finish();  // the rows of its last run, if any were left unread
+        for (const auto& [name, value] : binds)
+            query.bindValue(name, value);
+        if (!query.exec())
+            throw DbError(query.lastError().text() + u" ["_s + serverSql.simplified() + u']',
+                writeFailureOf(query.lastError(), m_db.engine()));
+        return query;
+    }
     QSqlQuery query(m_db.handle());
     query.setForwardOnly(true);
     QString error;
@@ -473,6 +560,7 @@ Db::Db(const QString& owner, const QString& databasePath)
 
 Db::~Db()
 {
+    dropKeptStatements(*this);
     if (m_inTransaction) {
         QSqlQuery rollback(m_db);
         rollback.exec(u"ROLLBACK"_s);

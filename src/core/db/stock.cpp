@@ -186,21 +186,33 @@ LotFigures LotFiguresReader::read(const QString& proNo, const QString& lot)
     return figures;
 }
 
+namespace {
+
+const QString kLockProductRow = u"select pro_no from product where pro_no = :ppro_no"_s;
+
+// The codes whose rows are locked, in the one order every writer takes them.
+QStringList lockOrder(QStringList codes)
+{
+    codes.removeAll(QString());  // an empty text too
+    codes.sort();
+    codes.removeDuplicates();
+    return codes;
+}
+
+}  // namespace
+
 ProductRowLock::ProductRowLock(Db& db)
 {
     const QString lock = rowLockClause(db.engine());
     if (!lock.isEmpty())
-        m_lock.emplace(db, u"select pro_no from product where pro_no = :ppro_no"_s + lock);
+        m_lock.emplace(db, kLockProductRow + lock);
 }
 
 void ProductRowLock::lock(QStringList codes)
 {
     if (!m_lock)
         return;
-    codes.removeAll(QString());  // an empty text too
-    codes.sort();
-    codes.removeDuplicates();
-    for (const QString& code : codes) {
+    for (const QString& code : lockOrder(std::move(codes))) {
         m_lock->run({{u":ppro_no"_s, code}});
         m_lock->finish();
     }
@@ -208,7 +220,11 @@ void ProductRowLock::lock(QStringList codes)
 
 void lockProductRows(Tx& tx, const QStringList& codes)
 {
-    ProductRowLock(tx.db()).lock(codes);
+    const QString lock = rowLockClause(tx.db().engine());
+    if (lock.isEmpty())
+        return;
+    for (const QString& code : lockOrder(codes))
+        tx.exec(kLockProductRow + lock, {{u":ppro_no"_s, code}}).finish();
 }
 
 }  // namespace korvel

@@ -253,10 +253,11 @@ WorkTable::~WorkTable()
 
 void WorkTable::clear()
 {
-    if (m_filled || !m_columns.isEmpty() || m_ordered) {
-        for (const QString& table : {m_name, m_name + u"_order"_s, m_name + u"_rows"_s})
-            execute(m_db, u"drop table if exists "_s + privateTable(m_db, table), {}, nullptr);
-    }
+    // "if exists": the connection may have lost its private tables (a new
+    // connection to the server after a break).
+    for (const QString& table : std::as_const(m_madeTables))
+        execute(m_db, u"drop table if exists "_s + privateTable(m_db, table), {}, nullptr);
+    m_madeTables.clear();
     m_wholeRows = false;
     m_columns.clear();
     m_rowCount = 0;
@@ -267,12 +268,10 @@ void WorkTable::clear()
 bool WorkTable::fill(
     const QString& selectSql, const Binds& binds, QString* error, const JoinedRows& joined, const QString& orderBy)
 {
-    m_filled = true;  // whatever was there goes
     clear();
     m_joined = joined;
     if (!createFilled(m_name, selectSql, binds, error)) {
-        m_filled = true;  // a table made without its rows goes too
-        clear();
+        clear();  // a table made without its rows goes too
         return false;
     }
     // The columns the table holds, without the server's row number.
@@ -310,17 +309,25 @@ bool WorkTable::fill(
     return true;
 }
 
+bool WorkTable::createTable(const QString& table, const QString& sql, const Binds& binds, QString* error) const
+{
+    if (!execute(m_db, sql, binds, error))
+        return false;
+    m_madeTables << table;
+    return true;
+}
+
 bool WorkTable::createFilled(const QString& table, const QString& selectSql, const Binds& binds, QString* error)
 {
     if (m_db.engine() == Engine::SQLite)
-        return execute(m_db, u"create temp table "_s + table + u" as "_s + selectSql, binds, error);
+        return createTable(table, u"create temp table "_s + table + u" as "_s + selectSql, binds, error);
     // The server takes no bound values in "create table ... as" (a utility
     // statement cannot be prepared with parameters): the table is made with
     // the statement's columns, each bound value read as null, without rows;
     // then the rows are inserted with the values bound. The rows are
     // numbered in the statement's order as they are inserted.
     const QString numbered = u"select row_number() over () as work_row, q.* from ("_s + selectSql + u") q"_s;
-    return execute(m_db,
+    return createTable(table,
                u"create temp table "_s + table + u" as "_s + withoutBinds(numbered, binds) + u" with no data"_s, {},
                error)
            && execute(m_db, u"insert into "_s + privateTable(m_db, table) + u" "_s + numbered, binds, error)
@@ -347,7 +354,7 @@ bool WorkTable::sortPositions(const QString& orderBy, QString* error)
     sqlite3* handle = sqliteHandle(m_db);
     if (!handle) {
         // The server sorts the positions itself, each numbered as it comes.
-        return execute(m_db,
+        return createTable(m_name + u"_order"_s,
                    u"create temp table "_s + m_name + u"_order as select row_number() over (order by "_s
                        + nullsFirst(orderBy) + u", work_row) as work_pos, work_row as src_row from "_s
                        + privateTable(m_db, m_name),
@@ -373,7 +380,8 @@ bool WorkTable::sortPositions(const QString& orderBy, QString* error)
         list.append(QByteArray::number((*rows)[i]));
     }
     list.append(']');
-    return execute(m_db, u"create temp table "_s + m_name + u"_order (src_row integer)"_s, {}, error)
+    return createTable(
+               m_name + u"_order"_s, u"create temp table "_s + m_name + u"_order (src_row integer)"_s, {}, error)
            && execute(m_db, u"insert into "_s + orderTable + u" (src_row) select value from json_each(:prows)"_s,
                {{u":prows"_s, QString::fromLatin1(list)}}, error);
 }
@@ -452,7 +460,7 @@ bool WorkTable::makeWholeRows() const
     // shared tables' own rows), and the whole rows are numbered as the keys are.
     const QString number = rowNumberColumn(m_db);
     const QString numbered = m_db.engine() == Engine::PostgreSQL ? u"k.work_row, "_s : QString();
-    m_wholeRows = execute(m_db,
+    m_wholeRows = createTable(m_name + u"_rows"_s,
         u"create temp table "_s + m_name + u"_rows as select "_s + numbered + m_joined.columns + u" from "_s
             + privateTable(m_db, m_name) + u" k "_s + m_joined.joins + u" order by k."_s + number,
         {}, nullptr);

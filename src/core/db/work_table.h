@@ -80,6 +80,9 @@ public:
     bool saveCsv(const QString& path, const QStringList& columns = {}) const;
 
 private:
+    // Runs a statement that makes the private table `table` and notes the
+    // table as made when it succeeds.
+    bool createTable(const QString& table, const QString& sql, const Binds& binds, QString* error) const;
     // Makes the private table `table` with the rows of `selectSql`, numbered
     // in its order on the server (work_row).
     bool createFilled(const QString& table, const QString& selectSql, const Binds& binds, QString* error);
@@ -117,6 +120,10 @@ private:
     int m_rowCount = 0;
     bool m_filled = false;
     mutable bool m_wholeRows = false;  // the whole rows were made (makeWholeRows)
+    // The private tables this object made and has not dropped: only they are
+    // dropped, so the server is never asked to drop a table that does not
+    // exist (it would print a notice for it).
+    mutable QStringList m_madeTables;
 };
 
 // The lines of a statement's query plan, as the engine gives them.

@@ -4,6 +4,7 @@
 #include "core/app/clock.h"
 #include "core/app/common_routines.h"
 #include "core/db/connection.h"
+#include "core/db/kept_statements.h"
 #include "core/db/numbering.h"
 #include "core/db/stock.h"
 
@@ -269,6 +270,7 @@ TillBill::StartResult TillBill::start(const Customer& customer)
     const AppState& state = appState();
 
     QString number;
+    const KeptStatements kept(m_db);  // every bill runs them again
     const WriteResult result = m_db.tryWrite([&](Tx& tx) {
         number = takeNumber(tx, plan);
         const Row header {

@@ -46,13 +46,17 @@ ReportQuery reorderQuery(bool atReorderPointOnly, ReorderOrder order)
     return query;
 }
 
-ReportQuery expiryQuery(const ExpiryCriteria& criteria)
+ReportQuery expiryQuery(Engine engine, const ExpiryCriteria& criteria)
 {
-    // The expiry key as a number yyyymmdd, the Buddhist-era year read as its calendar year.
-    const QString year = u"cast(substr(o.exp_date,7,4) as integer)"_s;
+    // The expiry key as a number yyyymmdd, the Buddhist-era year read as its
+    // calendar year. Each part is the number its text begins with: a date
+    // stored as free text ("31/02", "-") reads as an early key and shows as
+    // expired, on every engine.
+    const QString year = report_sql::leadingInteger(engine, u"substr(o.exp_date,7,4)"_s);
     const QString expiryKey = u"((case when "_s + year + u" > 2400 then "_s + year + u" - 543 else "_s + year
-                              + u" end) * 10000 + cast(substr(o.exp_date,4,2) as integer) * 100 "_s
-                                u"+ cast(substr(o.exp_date,1,2) as integer))"_s;
+                              + u" end) * 10000 + "_s + report_sql::leadingInteger(engine, u"substr(o.exp_date,4,2)"_s)
+                              + u" * 100 + "_s + report_sql::leadingInteger(engine, u"substr(o.exp_date,1,2)"_s)
+                              + u")"_s;
     ReportQuery query;
     QString where = u" where o.exp_date <> '' and "_s + expiryKey + u" <= :puntil"_s;
     query.binds.append(

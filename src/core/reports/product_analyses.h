@@ -33,7 +33,8 @@ ReportQuery reorderQuery(bool atReorderPointOnly, ReorderOrder order);
 // lot, unit, expiry date and goods-received document once, with mtotal, what
 // that document received of the lot less what was sold of it (of one branch
 // when one is chosen). An expiry date typed with a Buddhist-era year (above
-// 2400) is read as its calendar year.
+// 2400) is read as its calendar year; each part of a date stored as free
+// text is read as the number it begins with (0 when none).
 enum class ExpirySearch { Name, Code, ExpiryDate, All };
 enum class ExpiryOrder { Name, Code, ExpiryDate };
 struct ExpiryCriteria {
@@ -43,6 +44,6 @@ struct ExpiryCriteria {
     ExpiryOrder order = ExpiryOrder::Name;
     QString branch;  // empty: every branch
 };
-ReportQuery expiryQuery(const ExpiryCriteria& criteria);
+ReportQuery expiryQuery(Engine engine, const ExpiryCriteria& criteria);
 
 }  // namespace korvel

@@ -104,7 +104,7 @@ std::optional<ReportQuery> Texpire_product::criteriaQuery()
     criteria.text = m_searchField->text();
     criteria.order = static_cast<ExpiryOrder>(qBound(0, m_orderItems->checkedId(), 2));
     criteria.branch = branchOf(m_branch);
-    return expiryQuery(criteria);
+    return expiryQuery(db().engine(), criteria);
 }
 
 QString Texpire_product::csvPath() const
