@@ -101,8 +101,3 @@ CREATE TRIGGER tr_invoice1_stock_rows AFTER INSERT OR DELETE ON invoice1
   FOR EACH ROW EXECUTE FUNCTION korvel_invoice1_stock();
 CREATE TRIGGER tr_invoice1_stock_update AFTER UPDATE OF pro_no, attrib, pro_qty, stk_post ON invoice1
   FOR EACH ROW EXECUTE FUNCTION korvel_invoice1_stock();
-
--- The lines of one product, lot and movement code in entry order: SQLite's
--- index ix_order1_stock carries the row id (auto) by itself, PostgreSQL's
--- needs it named.
-CREATE INDEX ix_order1_stock_entry ON order1 (pro_no, attrib, stk_post, auto);

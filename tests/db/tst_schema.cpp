@@ -2,14 +2,19 @@
 // declared type, the keys that refuse duplicates, and the seeded rows.
 #include "core/db/connection.h"
 #include "core/db/document_kinds.h"
+#include "core/db/list_order.h"
+#include "core/db/query_plan.h"
 #include "core/db/schema.h"
 #include "core/users/password_hash.h"
 #include "temp_data_folder.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using korvel::Db;
@@ -150,6 +155,8 @@ void TestSchema::everyTableAndColumn()
 {
     QFETCH(QString, table);
     QFETCH(QString, columns);
+    if (TempDataFolder::onPostgres())
+        QSKIP("reads the columns from SQLite's own catalogue (pragma table_info)");
     TempDataFolder folder(TempDataFolder::Content::Seed);
     QVERIFY(folder.isValid());
     Db db(u"test"_s, folder.databasePath());
@@ -173,6 +180,8 @@ void TestSchema::noOtherTables()
     TempDataFolder folder(TempDataFolder::Content::Seed);
     Db db(u"test"_s, folder.databasePath());
     QVERIFY(korvel::missingTables(db).isEmpty());
+    if (TempDataFolder::onPostgres())
+        QSKIP("lists the tables from SQLite's own catalogue (sqlite_master)");
     QSqlQuery query = db.select(u"select name from sqlite_master where type = 'table' order by name"_s);
     QStringList present;
     while (query.next())
@@ -221,6 +230,7 @@ void TestSchema::keysRefuseDuplicates()
 void TestSchema::statementsUseAnIndex_data()
 {
     QTest::addColumn<QString>("statement");
+    const korvel::Engine engine = TempDataFolder::onPostgres() ? korvel::Engine::PostgreSQL : korvel::Engine::SQLite;
     QTest::newRow("lot received")
         << u"select Pro_Qty from Order1 where pro_No = 'P' and attrib = 'L' and stk_post = 2.00"_s;
     QTest::newRow("lot sold")
@@ -234,9 +244,11 @@ void TestSchema::statementsUseAnIndex_data()
                                                      + korvel::seriesCondition() + u" order by inv_no"_s;
     QTest::newRow("customer by telephone") << u"select * from customer where cust_tel = '0812345678'"_s;
     QTest::newRow("a page of the product list by name")
-        << u"select pro_no, pro_name, lot_default from product order by pro_name, rowid limit 256 offset 512"_s;
+        << u"select pro_no, pro_name, lot_default from product order by "_s
+               + korvel::pagedListOrder(engine, u"pro_name"_s, u"pro_no"_s) + u" limit 256 offset 512"_s;
     QTest::newRow("a page of the product list by code")
-        << u"select pro_no, pro_name, lot_default from product order by pro_no, rowid limit 256 offset 512"_s;
+        << u"select pro_no, pro_name, lot_default from product order by "_s
+               + korvel::pagedListOrder(engine, u"pro_no"_s, u"pro_no"_s) + u" limit 256 offset 512"_s;
     // The reports, as they write their statements.
     QTest::newRow("best sellers of a period")
         << u"select pro_no, pro_name, sum(pro_qty) as sqty, sum(total) as st from invoice1 where "
@@ -254,16 +266,13 @@ void TestSchema::statementsUseAnIndex()
     TempDataFolder folder(TempDataFolder::Content::Seed);
     Db db(u"test"_s, folder.databasePath());
     const korvel::Binds binds = statement.contains(u":phead"_s) ? korvel::seriesBinds(u"BILL1"_s) : korvel::Binds();
-    QSqlQuery plan = db.select(u"explain query plan "_s + statement, binds);
-    QString detail;
-    while (plan.next())
-        detail += plan.value(3).toString() + u"; "_s;
+    const korvel::StatementPlan plan = korvel::planOf(db, statement, binds);
     // A list may be walked in the order of an index; a table is never read
-    // through, and rows are never sorted for their order.
-    static const QRegularExpression tableScan(u"SCAN \\w+\\b(?! USING)"_s);
-    QVERIFY2(detail.contains(u"USING"_s) && !tableScan.match(detail).hasMatch()
-                 && !detail.contains(u"TEMP B-TREE FOR ORDER BY"_s),
-        qPrintable(detail));
+    // through without one, and rows are never sorted for their order.
+    const bool throughIndex = std::any_of(
+        plan.reads.begin(), plan.reads.end(), [](const korvel::TableRead& read) { return !read.index.isEmpty(); });
+    QVERIFY2(plan.error.isEmpty() && throughIndex && !plan.readsWithoutIndex && !plan.sortsForOrder,
+        qPrintable(plan.detail));
 }
 
 void TestSchema::seedRows()
@@ -283,9 +292,10 @@ void TestSchema::seedRows()
     QVERIFY(!settings.next());
 
     QCOMPARE(db.scalar(u"select count(*) from que where que_id = 1"_s).toInt(), 1);
-    QCOMPARE(db.scalar(u"select group_concat(mon_type, ',') from (select mon_type from money_ext order by mon_type)"_s)
-                 .toString(),
-        u"1,2,3"_s);
+    QStringList rateTypes;
+    for (QSqlQuery types = db.select(u"select mon_type from money_ext order by mon_type"_s); types.next();)
+        rateTypes << types.value(0).toString();
+    QCOMPARE(rateTypes.join(u','), u"1,2,3"_s);
     QCOMPARE(db.scalar(u"select scale2 from scale where auto = 1"_s).toDouble(), 10.0);
     QCOMPARE(db.scalar(u"select count(*) from declare_product"_s).toInt(), 28);
     QCOMPARE(db.scalar(u"select min(de_no) || '-' || max(de_no) from declare_product"_s).toString(), u"001-028"_s);
@@ -313,12 +323,12 @@ void TestSchema::demoShop()
     QCOMPARE(db.scalar(u"select count(*) from supply"_s).toInt(), 2);
     QVERIFY(db.scalar(u"select count(*) from scale_mix"_s).toInt() >= 2);
     // Every bound button sells a product that exists and has its picture.
-    QSqlQuery buttons = db.select(u"select de_pro_no, de_pict from declare_product where de_pro_no <> ''"_s);
+    QSqlQuery buttons = db.select(u"select d.de_pro_no, d.de_pict, (select count(*) from product p "_s
+                                  u"where p.pro_no = d.de_pro_no) from declare_product d where d.de_pro_no <> ''"_s);
     int bound = 0;
     while (buttons.next()) {
         ++bound;
-        QCOMPARE(
-            db.scalar(u"select count(*) from product where pro_no = :no"_s, {{u":no"_s, buttons.value(0)}}).toInt(), 1);
+        QVERIFY2(buttons.value(2).toInt() == 1, qPrintable(buttons.value(0).toString()));
         QVERIFY(QFile::exists(folder.path() + u"pict_button/"_s + buttons.value(1).toString()));
     }
     QVERIFY(bound >= 8);

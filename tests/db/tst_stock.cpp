@@ -3,6 +3,7 @@
 // write back to the product, and the cost of a sold item.
 #include "core/app/money.h"
 #include "core/db/connection.h"
+#include "core/db/query_plan.h"
 #include "core/db/stock.h"
 #include "core/db/stock_statements.h"
 #include "scripted_dialogs.h"

@@ -1,8 +1,9 @@
-// Every report statement, run on a generated shop, finds the document lines
-// it reads through an index: none reads all of invoice1 or order1, and a
-// page of a report that keeps only keys reads its rows by key.
+// Every report statement, run on a generated shop on the suite's engine,
+// finds the document lines it reads through an index: none reads all of
+// invoice1 or order1, and a page of a report's rows reads nothing whole.
 #include "core/app/app_state.h"
 #include "core/db/connection.h"
+#include "core/db/query_plan.h"
 #include "core/db/work_table.h"
 #include "core/exchange/product_register.h"
 #include "core/reports/product_analyses.h"
@@ -11,47 +12,60 @@
 #include "core/reports/registers.h"
 #include "core/reports/report_rows.h"
 #include "core/reports/stock_card.h"
+#include "programs.h"
 #include "reference_statements.h"
+#include "temp_data_folder.h"
 
-#include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 using korvel::ReportQuery;
+using korvel::test::TempDataFolder;
 
 Q_DECLARE_METATYPE(korvel::ReportQuery)
-
-namespace {
-
-// One small generated shop for the whole test, made as korvel-setup makes it.
-QString shopDatabase()
-{
-    static QTemporaryDir dir;
-    static bool made = false;
-    if (!made) {
-        made = true;
-        QProcess setup;
-        setup.start(qEnvironmentVariable("KORVEL_SETUP"), {u"--data-dir"_s, dir.path(), u"--generate"_s, u"small"_s});
-        if (!setup.waitForFinished(240000) || setup.exitCode() != 0)
-            qWarning("korvel-setup failed: %s", setup.readAllStandardError().constData());
-    }
-    return dir.path() + u"/data.s3db"_s;
-}
-
-}  // namespace
 
 class TestReportPlans : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
     void linesAreSearched_data();
     void linesAreSearched();
     void stockCardBroughtForwardSearchesLines();
     void historyTotalsMatchTheBills();
     void fastStatementsMatchTheLineByLineOnes();
+
+private:
+    QTemporaryDir m_shop;
+    QString m_database;  // the shop's database file, or its database on the server
+    korvel::Engine m_engine = korvel::Engine::SQLite;
 };
+
+// One small generated shop for the whole test, made as korvel-setup makes it
+// on the suite's engine.
+void TestReportPlans::initTestCase()
+{
+    QStringList arguments {u"--data-dir"_s, m_shop.path(), u"--generate"_s, u"small"_s};
+    m_database = m_shop.filePath(u"data.s3db"_s);
+    if (TempDataFolder::onPostgres()) {
+        m_database = korvel::test::createClusterDatabase(u"plans"_s);
+        arguments << u"--postgres"_s << m_database;
+    }
+    const korvel::test::ProgramRun setup = korvel::test::runProgram("korvel-setup", arguments);
+    QVERIFY2(setup.exitCode == 0, qPrintable(setup.err));
+    korvel::Db db(u"plans"_s, m_database);
+    QVERIFY2(db.isOpen(), qPrintable(db.openError()));
+    QVERIFY(db.scalar(u"select count(*) from invoice1"_s).toInt() > 1000);
+    m_engine = db.engine();
+}
+
+void TestReportPlans::cleanupTestCase()
+{
+    if (m_engine == korvel::Engine::PostgreSQL)
+        korvel::test::dropClusterDatabase(m_database);
+}
 
 void TestReportPlans::linesAreSearched_data()
 {
@@ -62,11 +76,11 @@ void TestReportPlans::linesAreSearched_data()
     for (ProductOrder order : {ProductOrder::Name, ProductOrder::Code, ProductOrder::Group}) {
         const QByteArray o = QByteArray::number(int(order));
         QTest::newRow("product register, all, order " + o)
-            << productRegisterQuery(Engine::SQLite, ProductSearch::All, {}, order) << QStringList {};
+            << productRegisterQuery(m_engine, ProductSearch::All, {}, order) << QStringList {};
         QTest::newRow("product register, part of name, order " + o)
-            << productRegisterQuery(Engine::SQLite, ProductSearch::PartOfName, u"a"_s, order) << QStringList {};
+            << productRegisterQuery(m_engine, ProductSearch::PartOfName, u"a"_s, order) << QStringList {};
         QTest::newRow("barcode list, order " + o)
-            << barcodeListQuery(Engine::SQLite, ProductSearch::PartOfCode, u"1"_s, order) << QStringList {};
+            << barcodeListQuery(m_engine, ProductSearch::PartOfCode, u"1"_s, order) << QStringList {};
     }
     QTest::newRow("lots of a product") << productLotsQuery(u"P000001"_s) << QStringList {};
     for (RegisterKind kind : {RegisterKind::Staff, RegisterKind::Customers, RegisterKind::Suppliers})
@@ -131,9 +145,8 @@ void TestReportPlans::linesAreSearched()
 {
     QFETCH(ReportQuery, query);
     QFETCH(QStringList, readWhole);
-    korvel::Db db(u"plans"_s, shopDatabase());
+    korvel::Db db(u"plans"_s, m_database);
     QVERIFY2(db.isOpen(), qPrintable(db.openError()));
-    QVERIFY(db.scalar(u"select count(*) from invoice1"_s).toInt() > 1000);
     QStringList lineTables {u"invoice1"_s, u"order1"_s};
     for (const QString& table : readWhole)
         lineTables.removeAll(table);
@@ -142,33 +155,46 @@ void TestReportPlans::linesAreSearched()
     std::vector<std::unique_ptr<korvel::WorkTable>> steps;
     QVERIFY2(korvel::fillReportSteps(db, query.steps, steps, &error), qPrintable(error));
     QStringList scans;
+    // Each statement's whole reads of `tables`, with the statement and its plan.
+    const auto readsWhole = [&](const QString& sql, const korvel::Binds& binds, const QStringList& tables) {
+        const QStringList found = korvel::fullScansOf(db, sql, binds, tables);
+        if (found.isEmpty())
+            return;
+        scans << found;
+        // The whole plan, longer than a failure's message holds.
+        qInfo().noquote() << sql << '\n' << korvel::planOf(db, sql, binds).detail;
+    };
     QStringList keyedSteps;
     for (const korvel::ReportStep& step : query.steps) {
-        scans << korvel::fullScansOf(db, step.sql, step.binds, lineTables);
+        readsWhole(step.sql, step.binds, lineTables);
         if (!step.key.isEmpty())
             keyedSteps << step.table;
     }
-    scans << korvel::fullScansOf(db, query.sql, query.binds, lineTables);
+    readsWhole(query.sql, query.binds, lineTables);
     // A worked-out table with a key is searched by it, never read whole for each row.
-    scans << korvel::fullScansOf(db, query.sql, query.binds, keyedSteps);
+    readsWhole(query.sql, query.binds, keyedSteps);
     steps.clear();
+    QVERIFY2(scans.isEmpty(), qPrintable(scans.join(u"; "_s)));
     korvel::ReportRows rows(db, u"rows"_s);
     QVERIFY2(rows.run(query, &error), qPrintable(error));
-    QVERIFY2(scans.isEmpty(), qPrintable(scans.join(u"; "_s) + u"\n"_s + query.sql));
-    // A report that keeps only the keys of its rows reads a page of them by key.
-    if (!query.joined.columns.isEmpty()) {
-        const QString page = u"select "_s + query.joined.columns + u" from temp.rows k "_s + query.joined.joins
-                             + u" where k.rowid > 256 and k.rowid <= 512 order by k.rowid"_s;
-        const QStringList pageScans =
-            korvel::fullScansOf(db, page, {}, {u"invoice1"_s, u"order1"_s, u"product"_s, u"invoice"_s});
-        QVERIFY2(pageScans.isEmpty(), qPrintable(pageScans.join(u"; "_s) + u"\n"_s + page));
+    // A page in the middle of a long list, as a grid scrolled there reads
+    // it, finds its rows by their position and each joined row by its key:
+    // it reads nothing whole, neither the report's own rows nor a shared
+    // table. (A list of two pages or less has no such page: reading a page
+    // of it may read all of it.)
+    const int pageSize = korvel::ReportRows::PageSize;
+    if (rows.count() > 2 * pageSize) {
+        const int middle = rows.count() / 2 / pageSize * pageSize;
+        const auto [page, pageBinds] = rows.table().pageStatement(middle, pageSize);
+        const korvel::StatementPlan pagePlan = korvel::planOf(db, page, pageBinds);
+        QVERIFY2(pagePlan.error.isEmpty() && !pagePlan.readsWholeTable, qPrintable(pagePlan.detail + u"\n"_s + page));
     }
 }
 
 // The balance brought forward is a statement of its own; it runs as the card's rows do.
 void TestReportPlans::stockCardBroughtForwardSearchesLines()
 {
-    korvel::Db db(u"plans"_s, shopDatabase());
+    korvel::Db db(u"plans"_s, m_database);
     const QString product =
         db.scalar(u"select pro_no from invoice1 group by pro_no order by count(*) desc limit 1"_s).toString();
     QVERIFY(!product.isEmpty());
@@ -197,7 +223,7 @@ void TestReportPlans::stockCardBroughtForwardSearchesLines()
 void TestReportPlans::historyTotalsMatchTheBills()
 {
     using namespace korvel;
-    Db db(u"plans"_s, shopDatabase());
+    Db db(u"plans"_s, m_database);
     const QString lastKey =
         db.scalar(u"select max(substr(inv_date,7,4) || substr(inv_date,4,2) || substr(inv_date,1,2)) from invoice "
                   u"where substr(inv_no,5,1) = '2'"_s)
@@ -218,7 +244,7 @@ void TestReportPlans::historyTotalsMatchTheBills()
     const HistoryTotals totals = historyTotals(rows.table(), *discount);
 
     auto bills = db.select(u"select count(*), sum(sum_total) from invoice where inv_no in "_s
-                           u"(select distinct INV_NO from temp.history)"_s);
+                           u"(select distinct INV_NO from history)"_s);
     QVERIFY(bills.next());
     const int billCount = bills.value(0).toInt();
     const Money paid = Money::fromVariant(bills.value(1));
@@ -228,8 +254,8 @@ void TestReportPlans::historyTotalsMatchTheBills()
                                      : difference <= Money::fromDouble(0.01 * billCount),
         qPrintable(totals.net().toFixed(4) + u" against "_s + paid.toFixed(4)));
     // Sum and VAT add up to the stored totals of the lines, less the discounts.
-    const Money lineTotals = Money::fromVariant(db.scalar(
-        u"select sum(l.total) from invoice1 l where l.inv_no in (select distinct INV_NO from temp.history)"_s));
+    const Money lineTotals = Money::fromVariant(
+        db.scalar(u"select sum(l.total) from invoice1 l where l.inv_no in (select distinct INV_NO from history)"_s));
     QCOMPARE((totals.sum + totals.vat).toFixed(2), lineTotals.toFixed(2));
     QCOMPARE(totals.net().toFixed(2), (lineTotals - *discount).toFixed(2));
 
@@ -248,7 +274,7 @@ void TestReportPlans::historyTotalsMatchTheBills()
 void TestReportPlans::fastStatementsMatchTheLineByLineOnes()
 {
     using namespace korvel;
-    Db db(u"plans"_s, shopDatabase());
+    Db db(u"plans"_s, m_database);
     const QDate last = QDate::fromString(
         db.scalar(u"select max(substr(inv_date,7,4) || substr(inv_date,4,2) || substr(inv_date,1,2)) from invoice"_s)
             .toString(),

@@ -16,7 +16,6 @@
 #include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
-#include <QSqlField>
 
 #include <algorithm>
 #include <atomic>
@@ -781,43 +780,6 @@ void Db::copyWalIntoDatabase()
     status->finish();
     if (allCopied)
         rewriteNothing();
-}
-
-StatementPlan planOf(Db& db, const QString& sql, const Binds& binds)
-{
-    StatementPlan plan;
-    QStringList steps;
-    if (db.engine() == Engine::PostgreSQL) {
-        // The server does not prepare an explain: the values go in as literals,
-        // quoted by the driver, longest names first (:p_sn before :p).
-        QString text = sql;
-        Binds sorted = binds;
-        std::sort(
-            sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
-        for (const auto& [name, value] : sorted) {
-            QSqlField field(QString(), value.metaType());
-            field.setValue(value);
-            text.replace(name, db.handle().driver()->formatValue(field));
-        }
-        db.scalar(u"set enable_seqscan = off"_s);
-        if (auto query = db.trySelect(u"explain "_s + text)) {
-            while (query->next())
-                steps << query->value(0).toString();
-        }
-        db.scalar(u"reset enable_seqscan"_s);
-        plan.detail = steps.join(u'\n');
-        plan.readsWholeTable = plan.detail.contains(u"Seq Scan"_s);
-        plan.sorts = plan.detail.contains(u"Sort"_s);
-        return plan;
-    }
-    if (auto query = db.trySelect(u"explain query plan "_s + sql, binds)) {
-        while (query->next())
-            steps << query->value(3).toString();
-    }
-    plan.detail = steps.join(u'\n');
-    plan.readsWholeTable = plan.detail.contains(u"SCAN"_s);
-    plan.sorts = plan.detail.contains(u"TEMP B-TREE"_s);
-    return plan;
 }
 
 int Db::textLimit(const QString& table, const QString& column)

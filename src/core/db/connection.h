@@ -220,17 +220,6 @@ private:
     bool m_prepared = false;
 };
 
-// How the engine would run a statement: for the checks that a statement
-// finds its rows through an index, whichever engine runs it.
-struct StatementPlan {
-    QString detail;                // the engine's own words, one step per line
-    bool readsWholeTable = false;  // some table is read from end to end
-    bool sorts = false;            // rows are sorted after they are found
-};
-// On PostgreSQL the plan is made as if every table were large (a small test
-// table would otherwise be read whole because that is cheaper).
-StatementPlan planOf(Db& db, const QString& sql, const Binds& binds = {});
-
 // "insert into <table> (c1,c2,...) values (:c1,:c2,...)" and its binds, as
 // Tx::insert writes a row.
 QString insertSql(const QString& table, const QStringList& columns);

@@ -325,12 +325,15 @@ bool WorkTable::createFilled(const QString& table, const QString& selectSql, con
     // statement cannot be prepared with parameters): the table is made with
     // the statement's columns, each bound value read as null, without rows;
     // then the rows are inserted with the values bound. The rows are
-    // numbered in the statement's order as they are inserted.
+    // numbered in the statement's order as they are inserted, and found by
+    // their number (a page of the grid, a row through the sorted positions)
+    // in an index made once they are all in, as SQLite finds its row ids.
     const QString numbered = u"select row_number() over () as work_row, q.* from ("_s + selectSql + u") q"_s;
     return createTable(table,
                u"create temp table "_s + table + u" as "_s + withoutBinds(numbered, binds) + u" with no data"_s, {},
                error)
            && execute(m_db, u"insert into "_s + privateTable(m_db, table) + u" "_s + numbered, binds, error)
+           && execute(m_db, u"create index on "_s + privateTable(m_db, table) + u" (work_row)"_s, {}, error)
            && analyseForPlanner(m_db, table, error);
 }
 
@@ -360,7 +363,6 @@ bool WorkTable::sortPositions(const QString& orderBy, QString* error)
                        + privateTable(m_db, m_name),
                    {}, error)
                && execute(m_db, u"create index on "_s + orderTable + u" (work_pos)"_s, {}, error)
-               && execute(m_db, u"create index on "_s + privateTable(m_db, m_name) + u" (work_row)"_s, {}, error)
                && analyseForPlanner(m_db, m_name + u"_order"_s, error);
     }
     const std::optional<std::vector<qint64>> rows = sortedRowNumbers(handle, u"temp."_s + m_name, orderBy);
@@ -429,14 +431,19 @@ bool WorkTable::read(int first, int count, const std::function<void(const QSqlQu
 {
     if (!m_filled || count <= 0)
         return m_filled;
-    auto query =
-        m_db.trySelect(rowsSql(u" where "_s + position() + u" > :pfirst and "_s + position() + u" <= :plast"_s),
-            {{u":pfirst"_s, first}, {u":plast"_s, first + count}});
+    const auto [sql, binds] = pageStatement(first, count);
+    auto query = m_db.trySelect(sql, binds);
     if (!query)
         return false;
     while (query->next())
         row(*query);
     return true;
+}
+
+std::pair<QString, Binds> WorkTable::pageStatement(int first, int count) const
+{
+    return {rowsSql(u" where "_s + position() + u" > :pfirst and "_s + position() + u" <= :plast"_s),
+        {{u":pfirst"_s, first}, {u":plast"_s, first + count}}};
 }
 
 std::optional<QSqlQuery> WorkTable::readAll(const QStringList& columns) const
@@ -610,43 +617,6 @@ Money WorkTable::sum(const QString& column) const
     const QVariant total =
         m_db.scalar(u"select sum(cast(round("_s + column + u" * 10000) as bigint)) from "_s + rows, {}, 0);
     return Money::fromRaw(total.toLongLong());
-}
-
-QStringList queryPlan(Db& db, const QString& sql, const Binds& binds)
-{
-    QStringList lines;
-    auto plan = db.trySelect(u"explain query plan "_s + sql, binds);
-    if (!plan)
-        return {u"the plan could not be read"_s};
-    while (plan->next())
-        lines << plan->value(3).toString();
-    return lines;
-}
-
-QStringList fullScansOf(Db& db, const QString& sql, const Binds& binds, const QStringList& tables)
-{
-    static const QStringList keywords = {u"where"_s, u"on"_s, u"join"_s, u"left"_s, u"inner"_s, u"cross"_s, u"order"_s,
-        u"group"_s, u"limit"_s, u"natural"_s, u"using"_s, u"union"_s, u"indexed"_s, u"not"_s};
-    QStringList names;
-    for (const QString& table : tables) {
-        names << table;
-        const QRegularExpression alias(u"\\b(?:from|join)\\s+(?:main\\.)?"_s + table + u"\\s+(?:as\\s+)?(\\w+)"_s,
-            QRegularExpression::CaseInsensitiveOption);
-        for (auto match = alias.globalMatch(sql); match.hasNext();) {
-            const QString name = match.next().captured(1);
-            if (!keywords.contains(name.toLower()))
-                names << name;
-        }
-    }
-    QStringList scans;
-    for (const QString& line : queryPlan(db, sql, binds)) {
-        for (const QString& name : names) {
-            const QRegularExpression scan(u"^SCAN "_s + QRegularExpression::escape(name) + u"\\b"_s);
-            if (scan.match(line).hasMatch())
-                scans << line;
-        }
-    }
-    return scans;
 }
 
 }  // namespace korvel

@@ -66,6 +66,9 @@ public:
 
     // Runs `row` on rows [first, first + count) in order, each read run to its end.
     bool read(int first, int count, const std::function<void(const QSqlQuery&)>& row) const;
+    // The statement read() runs for those rows, with its values: what a page
+    // of the grid costs.
+    std::pair<QString, Binds> pageStatement(int first, int count) const;
     // A forward-only query over every row in order, with the given columns
     // (each "column" or "column as alias"; empty: every column).
     std::optional<QSqlQuery> readAll(const QStringList& columns = {}) const;
@@ -125,12 +128,5 @@ private:
     // exist (it would print a notice for it).
     mutable QStringList m_madeTables;
 };
-
-// The lines of a statement's query plan, as the engine gives them.
-QStringList queryPlan(Db& db, const QString& sql, const Binds& binds);
-// The plan lines that read every row of one of `tables` (by its name or an
-// alias the statement gives it) instead of searching an index for a value or
-// a range. Empty when every read of those tables is a search.
-QStringList fullScansOf(Db& db, const QString& sql, const Binds& binds, const QStringList& tables);
 
 }  // namespace korvel
