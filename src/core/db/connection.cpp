@@ -359,15 +359,10 @@ bool runStatement(QSqlQuery& query, const QString& statement, const Binds& binds
 
 namespace {
 
-struct KeptStatement {
-    QSqlQuery query;
-    bool prepared = false;
-};
-
 // Per connection: how many KeptStatements live, and its statements by text.
 struct KeptSet {
     int scopes = 0;
-    QHash<QString, std::shared_ptr<KeptStatement>> statements;
+    QHash<QString, std::shared_ptr<Statement>> statements;
 };
 
 QMutex keptMutex;
@@ -380,7 +375,7 @@ QHash<const Db*, KeptSet>& keptSets()
 
 // The kept statement of `sql` on `db`, made when first asked; nullptr when
 // the connection keeps none now.
-std::shared_ptr<KeptStatement> keptStatement(const Db& db, const QString& sql)
+std::shared_ptr<Statement> keptStatement(Db& db, const QString& sql)
 {
     if (db.engine() != Engine::PostgreSQL)
         return nullptr;
@@ -388,16 +383,16 @@ std::shared_ptr<KeptStatement> keptStatement(const Db& db, const QString& sql)
     const auto set = keptSets().find(&db);
     if (set == keptSets().end() || set->scopes == 0)
         return nullptr;
-    std::shared_ptr<KeptStatement>& statement = set->statements[sql];
+    std::shared_ptr<Statement>& statement = set->statements[sql];
     if (!statement)
-        statement = std::make_shared<KeptStatement>();
+        statement = std::make_shared<Statement>(db, sql);
     return statement;
 }
 
 // Drops what a connection keeps, before the connection closes.
 void dropKeptStatements(const Db& db)
 {
-    QHash<QString, std::shared_ptr<KeptStatement>> statements;
+    QHash<QString, std::shared_ptr<Statement>> statements;  // released after the lock
     {
         QMutexLocker lock(&keptMutex);
         statements = keptSets().take(&db).statements;
@@ -424,24 +419,14 @@ KeptStatements::~KeptStatements()
 
 QSqlQuery Tx::exec(const QString& sql, const Binds& binds)
 {
-    if (const std::shared_ptr<KeptStatement> kept = binds.isEmpty() ? nullptr : keptStatement(m_db, sql)) {
-        const QString serverSql = inServerDialect(sql);
-        QSqlQuery& query = kept->query;
-        if (!kept->prepared) {
-            query = QSqlQuery(m_db.handle());
-            query.setForwardOnly(true);
-            if (!query.prepare(serverSql))
-                throw DbError(query.lastError().text() + u" ["_s + serverSql.simplified() + u']',
-                    writeFailureOf(query.lastError(), m_db.engine()));
-            kept->prepared = true;
-        }
-        query.finish();  // the rows of its last run, if any were left unread
-        for (const auto& [name, value] : binds)
-            query.bindValue(name, value);
-        if (!query.exec())
-            throw DbError(query.lastError().text() + u" ["_s + serverSql.simplified() + u']',
-                writeFailureOf(query.lastError(), m_db.engine()));
-        return query;
+    if (const std::shared_ptr<Statement> kept = binds.isEmpty() ? nullptr : keptStatement(m_db, sql)) {
+        kept->finish();  // the rows of its last run, if any were left unread
+        // The caller's query shares the kept one's result: a copy, the one
+        // way to hand it out by value, which Qt no longer recommends.
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        return kept->run(binds);
+        QT_WARNING_POP
     }
     QSqlQuery query(m_db.handle());
     query.setForwardOnly(true);
@@ -521,6 +506,8 @@ QSqlQuery& Statement::run(const Binds& binds)
     if (!m_prepared) {
         m_query = QSqlQuery(m_db.handle());
         m_query.setForwardOnly(true);
+        if (m_db.engine() == Engine::PostgreSQL)
+            m_sql = inServerDialect(m_sql);  // as runStatement runs it
         if (!m_db.isOpen() || !m_query.prepare(m_sql))
             throw DbError(m_query.lastError().text() + u" ["_s + m_sql.simplified() + u']',
                 writeFailureOf(m_query.lastError(), m_db.engine()));
@@ -601,9 +588,9 @@ void Db::openServer()
     // till holds is waited for as long as SQLite waits for the file. A
     // report's private tables stay in the session's memory up to 256 MB
     // (8 MB by default: a year's rows would go to disk) and sort in 64 MB;
-    // both are taken only as a report needs them. No statement is compiled to machine code: a report's statements look
-    // costly enough for it, and compiling took longer than running them.
-    // One round trip.
+    // both are taken only as a report needs them. No statement is compiled
+    // to machine code: a report's statements look costly enough for it, and
+    // compiling took longer than running them. One round trip.
     query.exec(u"select set_config('synchronous_commit', 'on', false), set_config('lock_timeout', '"_s
                + QString::number(BusyTimeoutMs)
                + u"', false), set_config('temp_buffers', '256MB', false), set_config('work_mem', '64MB', false), "
