@@ -51,6 +51,18 @@ QString storageClassOf(Engine engine, const QString& column)
              u"when 'boolean' then 'integer' when 'bytea' then 'blob' else 'text' end end"_s;
 }
 
+QString leadingIntegerOf(Engine engine, const QString& text)
+{
+    if (engine == Engine::SQLite)
+        return u"cast("_s + text + u" as integer)"_s;
+    // A text of digits alone (nearly every stored date's parts) is cast at
+    // once; the pattern is read only for the others.
+    return u"(case when "_s + text + u" ~ '^[0-9]+$' then cast("_s + text
+           + u" as bigint) else coalesce(cast(substring("_s + text
+           + u" from '^[ \\t\\n\\v\\f\\r]*([-+]?[0-9]+)') as bigint), case when "_s + text
+           + u" is null then null else 0 end) end)"_s;
+}
+
 QString dbKindOf(Engine engine)
 {
     return engine == Engine::PostgreSQL ? u"4"_s : u"3"_s;

@@ -29,6 +29,14 @@ QString rowLockClause(Engine engine);
 // from text in a number column.
 QString storageClassOf(Engine engine, const QString& column);
 
+// The whole number a text expression begins with, as SQLite reads a text
+// cast to an integer: leading blanks skipped, an optional sign, then the
+// digits up to the first other character; 0 when there are none, NULL for
+// NULL. Older files hold free text where a date belongs ("", "-", "31/02");
+// the server refuses to cast such a text, so there the digits are picked out
+// first and every engine gives the same number. For texts of up to 18 digits.
+QString leadingIntegerOf(Engine engine, const QString& text);
+
 // The database kind of the shared values (db_kind): "3" SQLite, "4" PostgreSQL.
 QString dbKindOf(Engine engine);
 

@@ -1,5 +1,6 @@
 #include "core/reports/product_analyses.h"
 
+#include "core/db/engine.h"
 #include "core/reports/report_sql.h"
 
 using namespace Qt::StringLiterals;
@@ -52,11 +53,10 @@ ReportQuery expiryQuery(Engine engine, const ExpiryCriteria& criteria)
     // calendar year. Each part is the number its text begins with: a date
     // stored as free text ("31/02", "-") reads as an early key and shows as
     // expired, on every engine.
-    const QString year = report_sql::leadingInteger(engine, u"substr(o.exp_date,7,4)"_s);
+    const QString year = leadingIntegerOf(engine, u"substr(o.exp_date,7,4)"_s);
     const QString expiryKey = u"((case when "_s + year + u" > 2400 then "_s + year + u" - 543 else "_s + year
-                              + u" end) * 10000 + "_s + report_sql::leadingInteger(engine, u"substr(o.exp_date,4,2)"_s)
-                              + u" * 100 + "_s + report_sql::leadingInteger(engine, u"substr(o.exp_date,1,2)"_s)
-                              + u")"_s;
+                              + u" end) * 10000 + "_s + leadingIntegerOf(engine, u"substr(o.exp_date,4,2)"_s)
+                              + u" * 100 + "_s + leadingIntegerOf(engine, u"substr(o.exp_date,1,2)"_s) + u")"_s;
     ReportQuery query;
     QString where = u" where o.exp_date <> '' and "_s + expiryKey + u" <= :puntil"_s;
     query.binds.append(

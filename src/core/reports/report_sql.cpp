@@ -27,18 +27,6 @@ QString like(const QString& column, const QString& pattern)
     return u"lower("_s + column + u") like lower("_s + pattern + u")"_s;
 }
 
-QString leadingInteger(Engine engine, const QString& text)
-{
-    if (engine == Engine::SQLite)
-        return u"cast("_s + text + u" as integer)"_s;
-    // A text of digits alone (nearly every stored date's parts) is cast at
-    // once; the pattern is read only for the others.
-    return u"(case when "_s + text + u" ~ '^[0-9]+$' then cast("_s + text
-           + u" as bigint) else coalesce(cast(substring("_s + text
-           + u" from '^[ \\t\\n\\v\\f\\r]*([-+]?[0-9]+)') as bigint), case when "_s + text
-           + u" is null then null else 0 end) end)"_s;
-}
-
 QString exactSum(const QString& column)
 {
     return u"sum(cast(round("_s + column + u" * 10000) as bigint)) / 10000.0"_s;

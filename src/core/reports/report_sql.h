@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/db/engine.h"
-
 #include <QDate>
 #include <QString>
 
@@ -21,13 +19,6 @@ QString productStock(const QString& alias);
 // every engine: SQLite's LIKE ignores the case of ASCII letters, the
 // server's does not.
 QString like(const QString& column, const QString& pattern);
-// The whole number a text expression begins with, as SQLite reads a text
-// cast to an integer: leading blanks skipped, an optional sign, then the
-// digits up to the first other character; 0 when there are none, NULL for
-// NULL. Older files hold free text where a date belongs ("", "-", "31/02");
-// the server refuses to cast such a text, so there the digits are picked out
-// first and every engine gives the same number. For texts of up to 18 digits.
-QString leadingInteger(Engine engine, const QString& text);
 // The sum of a quantity or amount column, each value taken with four decimals.
 QString exactSum(const QString& column);
 
